@@ -47,7 +47,6 @@ void TGame::BuildBoard() {
   FreeTiles();
   const TBoardGeometry board = BoardGeometry(BoardParent->size());
   const QImage deckSymbol = LoadBitmapResource(QStringLiteral("KAMERA"));
-  QImage photo;
   for (int k = 1; k <= 25; ++k) {
     auto* tile = new TPuzzleMemo(BoardParent);  // the board's widget owns its tiles
     tile->setVisible(false);
@@ -61,8 +60,7 @@ void TGame::BuildBoard() {
     tile->OnMouseDown = [this](TPuzzleMemo* sender) { TileMouseDown(sender); };
     tile->OnMouseUp = [this](TPuzzleMemo* sender) { TileMouseUp(sender); };
     tile->OnMouseMove = [this](TPuzzleMemo*) { HideFocus(); };
-    LoadJpgResource(photo, PhotoResourceName(k));
-    tile->SetMemoBitmap(photo);
+    tile->SetMemoBitmap(Carousel.Photos->Photo(k, board.T));
     tile->SetDeckSymbol(deckSymbol);
     Tiles[static_cast<size_t>(k)] = tile;
   }

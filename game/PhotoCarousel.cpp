@@ -47,10 +47,10 @@ void TPhotoCarousel::DrawSlotFrame(int x1, int y1, int x2, int y2) {
 }
 
 void TPhotoCarousel::DrawCarouselSlot(QImage& bitmap, int photo, int i, int start) {
-  LoadJpgResource(bitmap, PhotoResourceName(photo));
   const int slot = i - start;
   if (slot < 0 || slot > 2) return;
   const QRect target = SlotRect(slot);
+  bitmap = Photos->Photo(photo, target.width());
   {
     QPainter painter(&Picture);
     painter.drawImage(target.topLeft(), StretchHalftone(bitmap, target.size()));

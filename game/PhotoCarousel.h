@@ -7,6 +7,9 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
+
+#include "photos/PhotoSource.h"
 
 // The film strip at the left of the play area: one photo large in the frame's
 // window, its neighbours small above and below. Drawn as a whole into Picture
@@ -17,6 +20,8 @@ class TPhotoCarousel {
   static constexpr int Width = 366;
 
   QImage Picture;
+  // The set the strip shows; the game hands the board the same one.
+  std::shared_ptr<const TPhotoSource> Photos = BuiltInPhotos();
   // The photo numbers last drawn: top, middle, bottom.
   std::array<int, 3> ShownPhotos{};
   // Runs after every update, so the window can show the new picture.
