@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <array>
 
 #include "persistence/VarUnit.h"
 
@@ -106,6 +107,108 @@ QString QuoteText(const QString& value) {
 
 namespace {
 
+// A rank counts the results before it, and a count walks every index entry it
+// counts, so it would grow with the list. The counters keep how many results
+// have each play time, each minute ("hh:nn", its first five characters) and
+// each hour (its first two), so that a rank adds up at most a hundred hours,
+// sixty minutes and sixty seconds however long the list is. Text compares
+// character by character, so the order of the prefixes is the order of the
+// play times. Triggers keep the counters true for every program that writes
+// the file, older ones included; the results' table itself is untouched. Only
+// text play times are counted: anything else is rare and counted by the index.
+const QString RankCounterTable = QStringLiteral("tab_rangzaehler");
+constexpr std::array<int, 3> RankCounterLevels{2, 5, 0};  // prefix length, 0 the whole time
+
+QString PrefixOf(const QString& time, int level) {
+  return level == 0 ? time : QStringLiteral("substr(%1,1,%2)").arg(time).arg(level);
+}
+
+// The statements that count `time` once more (+1) or once less (-1) on every
+// level. No conflict clause: a writer's own (INSERT OR REPLACE) would override it.
+QString CountStatements(const QString& time, int step) {
+  QString sql;
+  for (const int level : RankCounterLevels) {
+    const QString key =
+        QStringLiteral("Stufe=%1 AND Praefix=%2").arg(level).arg(PrefixOf(time, level));
+    if (step > 0)
+      sql += QStringLiteral(
+                 "INSERT INTO tab_rangzaehler SELECT %1,%2,0 WHERE NOT EXISTS "
+                 "(SELECT 1 FROM tab_rangzaehler WHERE %3);\r\n")
+                 .arg(level)
+                 .arg(PrefixOf(time, level), key);
+    sql += QStringLiteral("UPDATE tab_rangzaehler SET Anzahl=Anzahl%1 WHERE %2;\r\n")
+               .arg(step > 0 ? QStringLiteral("+1") : QStringLiteral("-1"), key);
+    if (step < 0)
+      sql += QStringLiteral("DELETE FROM tab_rangzaehler WHERE Anzahl<=0 AND %1;\r\n").arg(key);
+  }
+  return sql;
+}
+
+QString CounterTrigger(const QString& name, const QString& event, const QString& time, int step) {
+  return QStringLiteral(
+             "CREATE TRIGGER %1 AFTER %2 ON tab_spieler WHEN typeof(%3)='text' BEGIN\r\n")
+             .arg(name, event, time) +
+         CountStatements(time, step) + QStringLiteral("END");
+}
+
+// Made once, with the counts of the results already there, in one write
+// transaction, so that no other writer's result slips between the count and
+// the triggers. A file that takes no counters (read-only, locked) only ranks
+// more slowly.
+void MakeRankCounters() {
+  if (Database->HasTable(RankCounterTable)) return;
+  try {
+    InOwnTransaction([] {
+      Database->Execute(QStringLiteral(
+          "CREATE TABLE tab_rangzaehler (Stufe INTEGER, Praefix TEXT, Anzahl INTEGER, "
+          "PRIMARY KEY (Stufe, Praefix))"));
+      for (const int level : RankCounterLevels)
+        Database->Execute(QStringLiteral("INSERT INTO tab_rangzaehler SELECT %1,%2,COUNT(*) FROM "
+                                         "tab_spieler WHERE typeof(Spielzeit)='text' GROUP BY 2")
+                              .arg(level)
+                              .arg(PrefixOf(QStringLiteral("Spielzeit"), level)));
+      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_neu"),
+                                       QStringLiteral("INSERT"), QStringLiteral("NEW.Spielzeit"),
+                                       +1));
+      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_weg"),
+                                       QStringLiteral("DELETE"), QStringLiteral("OLD.Spielzeit"),
+                                       -1));
+      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_alt"),
+                                       QStringLiteral("UPDATE OF Spielzeit"),
+                                       QStringLiteral("OLD.Spielzeit"), -1));
+      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_geaendert"),
+                                       QStringLiteral("UPDATE OF Spielzeit"),
+                                       QStringLiteral("NEW.Spielzeit"), +1));
+    });
+  } catch (const ESQLiteException&) {
+  }
+}
+
+// The rank of a text play time from the counters: the results before it are
+// those without a time or with a number for one (they sort first), those of an
+// earlier hour, of an earlier minute of its hour, of an earlier second of its
+// minute, and those of the same time stored before it.
+QString CountedRankStatement(const QString& id) {
+  const QString x = QStringLiteral("m.Spielzeit");
+  auto sum = [](int level, const QString& from, const QString& below) {
+    return QStringLiteral(
+               "+(SELECT COALESCE(SUM(Anzahl),0) FROM tab_rangzaehler WHERE Stufe=%1 "
+               "AND Praefix>=%2 AND Praefix<%3)")
+        .arg(level)
+        .arg(from, below);
+  };
+  return JoinLines(
+      {QStringLiteral("SELECT 1"),
+       QStringLiteral("+(SELECT COUNT(*) FROM tab_spieler WHERE Spielzeit IS NULL)"),
+       QStringLiteral("+(SELECT COUNT(*) FROM tab_spieler WHERE Spielzeit<'')"),
+       sum(2, QStringLiteral("''"), PrefixOf(x, 2)), sum(5, PrefixOf(x, 2), PrefixOf(x, 5)),
+       sum(0, PrefixOf(x, 5), x),
+       QStringLiteral("+(SELECT COUNT(*) FROM tab_spieler WHERE Spielzeit=m.Spielzeit AND "
+                      "rowid<m.rowid) Rang"),
+       QStringLiteral("FROM tab_spieler m WHERE typeof(m.Spielzeit)='text' AND m.Spieler_ID=") +
+           QuoteText(id)});
+}
+
 // The tables that are missing are made; the labels of those that could not be.
 QStringList MakeMissingTables() {
   QStringList failed;
@@ -137,6 +240,7 @@ QStringList MakeMissingTables() {
           "CREATE INDEX IF NOT EXISTS idx_tab_spieler_Spielzeit ON tab_spieler (Spielzeit)"));
     } catch (const ESQLiteException&) {
     }
+    MakeRankCounters();
   }
   return failed;
 }
@@ -310,6 +414,10 @@ int RankOfResult(const QString& id) {
   // The list walks the index by play time and, among equal times, by row: the
   // rank counts what comes before the result in that order, over the index. A
   // play time the table holds as NULL sorts first.
+  if (Database->HasTable(RankCounterTable)) {
+    const auto counted = Database->Query(CountedRankStatement(id));
+    if (counted->RowCount() > 0) return counted->CellText(0).toInt();
+  }
   const auto rank = Database->Query(JoinLines(
       {QStringLiteral("SELECT 1"),
        QStringLiteral("+(SELECT COUNT(*) FROM tab_spieler WHERE Spielzeit < m.Spielzeit)"),

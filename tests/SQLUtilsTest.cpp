@@ -49,6 +49,20 @@ class TStore : public TDatabaseFixture {
     return rows;
   }
 
+  // The rank of every row is its position in the list; the number of rows.
+  int ExpectEveryRankIsItsPosition() {
+    const auto list = QueryHighscoreList();
+    int position = 0;
+    for (; !list->AtEnd(); list->MoveNext()) {
+      ++position;
+      const QString id = list->CellText(list->ColumnIndex("Spieler_ID"));
+      EXPECT_EQ(RankOfResult(id), position)
+          << id.toStdString() << " "
+          << list->CellText(list->ColumnIndex("Spielzeit")).toStdString();
+    }
+    return position;
+  }
+
   // The write among the statements sent: the last one before COMMIT.
   QString SentWrite() {
     const QStringList sent = TakeStatements();
@@ -66,7 +80,7 @@ TEST_F(TFreshDatabase, CreateTablesOnceThenOnlyLooks) {
   EXPECT_TRUE(CreateTables());
   EXPECT_TRUE(Errors.isEmpty());
   const QStringList first = TakeStatements();
-  ASSERT_EQ(first.size(), 5);
+  ASSERT_GE(first.size(), 5);
   EXPECT_EQ(first[1],
             "CREATE TABLE tab_setup (\r\nSetup_ID VARCHAR(10) PRIMARY KEY\r\n,Sound "
             "TINYINT\r\n,Music TINYINT\r\n"
@@ -77,9 +91,15 @@ TEST_F(TFreshDatabase, CreateTablesOnceThenOnlyLooks) {
       ",Datum DATE\r\n,Spielzeit TIME\r\n);\r\n");
   EXPECT_EQ(first[4],
             "CREATE INDEX IF NOT EXISTS idx_tab_spieler_Spielzeit ON tab_spieler (Spielzeit)");
+  // The rank's counters come after, made in one write transaction of their own.
+  EXPECT_EQ(first[5],
+            "select [sql] from sqlite_master where [type] = 'table' and "
+            "lower(name) = 'tab_rangzaehler' ");
+  EXPECT_EQ(first[6], "BEGIN IMMEDIATE TRANSACTION");
+  EXPECT_EQ(first.back(), "COMMIT");
   EXPECT_TRUE(CreateTables());
   const QStringList second = TakeStatements();
-  ASSERT_EQ(second.size(), 3) << "the two looks, and the index that is there already";
+  ASSERT_EQ(second.size(), 4) << "the three looks, and the index that is there already";
   EXPECT_TRUE(second[0].startsWith("select [sql] from sqlite_master"));
 }
 
@@ -481,16 +501,50 @@ TEST_F(TStore, EveryRankIsThePositionInTheList) {
     StoreResult("A", time);
   Raw("INSERT INTO tab_spieler VALUES ('SR00000050', 'N', '2026-12-10', NULL)");
   Raw("INSERT INTO tab_spieler VALUES ('SR00000051', 'N', '2026-12-10', NULL)");
-  const auto list = QueryHighscoreList();
-  int position = 0;
-  for (; !list->AtEnd(); list->MoveNext()) {
-    ++position;
-    const QString id = list->CellText(list->ColumnIndex("Spieler_ID"));
-    EXPECT_EQ(RankOfResult(id), position) << id.toStdString();
-  }
-  EXPECT_EQ(position, 8);
+  EXPECT_EQ(ExpectEveryRankIsItsPosition(), 8);
   const auto page = QueryHighscoreRows(3, 2);
   ASSERT_EQ(page->RowCount(), 2);
   EXPECT_EQ(RankOfResult(page->CellText(page->ColumnIndex("Spieler_ID"))), 4);
   EXPECT_EQ(CountResults(), 8);
+}
+
+// The rank adds up counters that triggers keep; whatever writes the file (this
+// program, an older one, a tool) and whatever it stores, the rank must stay the
+// position in the list, also for a file whose results were there before the
+// counters.
+TEST_F(TStore, RanksStayTrueWhateverWritesTheFile) {
+  for (const char* time : {"00:59:59", "01:00:00", "00:05:00", "00:05:00", "99:59:59"})
+    StoreResult("A", time);
+  int n = 60;
+  auto other = [&](const QString& value) {
+    Raw(QString("INSERT INTO tab_spieler VALUES ('SR%1', 'O', '2026-12-10', %2)")
+            .arg(++n)
+            .arg(value)
+            .toUtf8()
+            .constData());
+  };
+  // Hours past 99 sort as text does, a short or empty text first, a number
+  // before any text, no time at all before everything.
+  for (const char* value : {"'100:00:00'", "'1'", "''", "'00:05'", "'00:04:59'", "42", "NULL"})
+    other(value);
+  EXPECT_EQ(ExpectEveryRankIsItsPosition(), 12);
+
+  Raw("UPDATE tab_spieler SET Spielzeit='00:00:01' WHERE Spielzeit='99:59:59'");
+  Raw("UPDATE tab_spieler SET Spielzeit=NULL WHERE Spielzeit='01:00:00'");
+  Raw("UPDATE tab_spieler SET Spielzeit='00:05:00' WHERE Spielzeit=42");
+  Raw("DELETE FROM tab_spieler WHERE Spielzeit IN ('1', '00:04:59')");
+  StoreResult("B", "00:05:00");
+  EXPECT_EQ(ExpectEveryRankIsItsPosition(), 11);
+
+  // A file written before the counters existed: they are made from its rows.
+  Raw("DROP TABLE tab_rangzaehler");
+  for (const char* trigger : {"neu", "weg", "alt", "geaendert"})
+    Raw(QString("DROP TRIGGER trg_rangzaehler_%1").arg(trigger).toUtf8().constData());
+  other("'00:02:00'");
+  ASSERT_TRUE(CreateTables());
+  EXPECT_TRUE(Database->HasTable("tab_rangzaehler"));
+  EXPECT_EQ(ExpectEveryRankIsItsPosition(), 12);
+
+  ClearResults();
+  EXPECT_EQ(Database->Query("SELECT * FROM tab_rangzaehler")->RowCount(), 0);
 }
