@@ -151,6 +151,26 @@ QString CounterTrigger(const QString& name, const QString& event, const QString&
          CountStatements(time, step) + QStringLiteral("END");
 }
 
+struct TCounterTrigger {
+  const char* Name;
+  const char* Event;
+  const char* Time;
+  int Step;
+};
+constexpr std::array<TCounterTrigger, 4> CounterTriggers{{
+    {"trg_rangzaehler_neu", "INSERT", "NEW.Spielzeit", +1},
+    {"trg_rangzaehler_weg", "DELETE", "OLD.Spielzeit", -1},
+    {"trg_rangzaehler_alt", "UPDATE OF Spielzeit", "OLD.Spielzeit", -1},
+    {"trg_rangzaehler_geaendert", "UPDATE OF Spielzeit", "NEW.Spielzeit", +1},
+}};
+
+void MakeCounterTriggers() {
+  for (const TCounterTrigger& trigger : CounterTriggers)
+    Database->Execute(CounterTrigger(QString::fromLatin1(trigger.Name),
+                                     QString::fromLatin1(trigger.Event),
+                                     QString::fromLatin1(trigger.Time), trigger.Step));
+}
+
 // Made once, with the counts of the results already there, in one write
 // transaction, so that no other writer's result slips between the count and
 // the triggers. A file that takes no counters (read-only, locked) only ranks
@@ -167,18 +187,7 @@ void MakeRankCounters() {
                                          "tab_spieler WHERE typeof(Spielzeit)='text' GROUP BY 2")
                               .arg(level)
                               .arg(PrefixOf(QStringLiteral("Spielzeit"), level)));
-      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_neu"),
-                                       QStringLiteral("INSERT"), QStringLiteral("NEW.Spielzeit"),
-                                       +1));
-      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_weg"),
-                                       QStringLiteral("DELETE"), QStringLiteral("OLD.Spielzeit"),
-                                       -1));
-      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_alt"),
-                                       QStringLiteral("UPDATE OF Spielzeit"),
-                                       QStringLiteral("OLD.Spielzeit"), -1));
-      Database->Execute(CounterTrigger(QStringLiteral("trg_rangzaehler_geaendert"),
-                                       QStringLiteral("UPDATE OF Spielzeit"),
-                                       QStringLiteral("NEW.Spielzeit"), +1));
+      MakeCounterTriggers();
     });
   } catch (const ESQLiteException&) {
   }
@@ -445,8 +454,21 @@ std::unique_ptr<TSQLiteTable> QueryHighscoreRows(int first, int count) {
 void ClearResults() {
   FollowDatabaseFile();
   InOwnTransaction([] {
-    if (Database->HasTable(PlayerTable))
-      Database->Execute(QStringLiteral("DELETE FROM tab_spieler"));
+    if (!Database->HasTable(PlayerTable)) return;
+    // Row by row the triggers would take seconds on a long list; without them
+    // SQLite empties the table at once. Nobody sees them gone: the transaction
+    // holds the write lock until they are back.
+    const bool counted = Database->HasTable(RankCounterTable);
+    if (counted) {
+      for (const TCounterTrigger& trigger : CounterTriggers)
+        Database->Execute(QStringLiteral("DROP TRIGGER IF EXISTS ") +
+                          QString::fromLatin1(trigger.Name));
+    }
+    Database->Execute(QStringLiteral("DELETE FROM tab_spieler"));
+    if (counted) {
+      Database->Execute(QStringLiteral("DELETE FROM tab_rangzaehler"));
+      MakeCounterTriggers();
+    }
   });
 }
 

@@ -545,6 +545,11 @@ TEST_F(TStore, RanksStayTrueWhateverWritesTheFile) {
   EXPECT_TRUE(Database->HasTable("tab_rangzaehler"));
   EXPECT_EQ(ExpectEveryRankIsItsPosition(), 12);
 
+  // Clearing empties the counters with the list, and counting goes on after it.
   ClearResults();
   EXPECT_EQ(Database->Query("SELECT * FROM tab_rangzaehler")->RowCount(), 0);
+  StoreResult("C", "00:03:00");
+  other("'00:01:00'");
+  StoreResult("C", "00:02:00");
+  EXPECT_EQ(ExpectEveryRankIsItsPosition(), 3);
 }
