@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "controls/ControlAccessibility.h"
 #include "controls/PuzzleMemo.h"
 #include "media/FuncUnit.h"
 
@@ -38,8 +39,11 @@ void TPauseCover::CoverBoard(const std::array<TPuzzleMemo*, 25>& board) {
     if (tile) Backs.push_back({tile->pos() - area.topLeft(), tile->PlainBack()});
   setGeometry(area);
   raise();
+  const bool announce = isHidden();
   show();
   update();
+  // A screen reader hears the caption as it would a control taking the focus.
+  if (announce) NotifyAccessibleFocus(&Label_Caption);
 }
 
 // The middle row's cells with half of the gaps around them: the board has five
