@@ -5,6 +5,7 @@
 
 #include "app/Program.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ TForm_Tessaryn::TForm_Tessaryn(TRandomSource* random, QWidget* parent)
       OwnRandom(random ? nullptr : std::make_unique<TClockSeededRandom>()),
       Game(*this, Carousel, random ? *random : *OwnRandom, &Panel_Back),
       KeyboardHook([this](int step) { Game.Navigate(Game.TargetIndex + step); }) {
-  KeyboardHook.BoardActive = [this] { return Game.Playing && !Suspended; };
+  KeyboardHook.BoardActive = [this] { return Game.Playing && !Suspended && !Game.Paused; };
   Sounds.Settings = SoundSettingsOfSetup;
   KeyboardHook.OnBoardArrow = [this](int columns, int rows) { Game.MoveFocus(columns, rows); };
   setWindowTitle(Title);
@@ -200,10 +201,24 @@ void TForm_Tessaryn::FitToScreen(const QRect& screenGeometry) {
 
 void TForm_Tessaryn::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-  // The music pauses at once; the clock's next tick rests, and the first tick
-  // back on screen counts and plays on.
-  if (event->type() == QEvent::WindowStateChange && Game.Playing && BoardOffScreen()) StopMusic();
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      FormActivate();
+    else if (!OwnsWindow(QApplication::activeWindow()))
+      Game.Pause();  // the keyboard went to another program
+  }
+  if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized()) Game.Pause();
+    // The music pauses at once; the clock's next tick rests.
+    if (Game.Playing && BoardOffScreen()) StopMusic();
+  }
+}
+
+// Itself, or a window it owns: its dialogs, message boxes and the intro.
+bool TForm_Tessaryn::OwnsWindow(const QWidget* window) const {
+  for (const QWidget* owner = window; owner; owner = owner->parentWidget())
+    if (owner == this) return true;
+  return false;
 }
 
 // Minimised, hidden, or unmapped by the window manager (another workspace):
@@ -362,6 +377,7 @@ void TForm_Tessaryn::SetMenuHint(TTrovGameButton& button, const QString& hint) {
 }
 
 void TForm_Tessaryn::ApplyHints() {
+  Game.SetPauseTexts(CapPause, TxtGoOnAfterPause);
   SetMenuHint(Button_Play, Game.Playing ? HintAbortGame : HintNewGame);
   SetMenuHint(Button_Help, HintHelp);
   SetMenuHint(Button_Info, HintInfo);
@@ -385,10 +401,16 @@ void TForm_Tessaryn::ShowPlaying(bool playing) {
 
 void TForm_Tessaryn::keyPressEvent(QKeyEvent* event) {
   if (IsBoardKey(*event)) {
-    if (!event->isAutoRepeat()) Game.PressFocused();
+    if (event->isAutoRepeat()) return;
+    if (Game.Paused)
+      Game.Resume();
+    else
+      Game.PressFocused();
     return;
   }
-  FormKeyDown(event->key(), event->modifiers());
+  // A held pause key pauses, or goes on, once.
+  const bool pauseKey = event->key() == Qt::Key_P || event->key() == Qt::Key_Pause;
+  if (!(pauseKey && event->isAutoRepeat())) FormKeyDown(event->key(), event->modifiers());
   QWidget::keyPressEvent(event);
 }
 
@@ -400,7 +422,7 @@ void TForm_Tessaryn::keyReleaseEvent(QKeyEvent* event) {
   QWidget::keyReleaseEvent(event);
 }
 
-// Space or Return held plays the framed tile, as a mouse button would.
+// Space or Return held plays the framed tile, as a mouse button would; in a pause it goes on.
 bool TForm_Tessaryn::IsBoardKey(const QKeyEvent& event) const {
   const int key = event.key();
   return Game.Playing && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
@@ -433,6 +455,10 @@ void TForm_Tessaryn::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       break;
     case Qt::Key_Escape:
       if (Game.Playing) Button_PlayClick();
+      break;
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+      Game.TogglePause();
       break;
     default:
       break;
@@ -517,7 +543,7 @@ void TForm_Tessaryn::closeEvent(QCloseEvent* event) {
 
 void TForm_Tessaryn::TimerCounterTimer() {
   const bool active = IsMusicPlaying();
-  if (Suspended || BoardOffScreen()) {
+  if (Suspended || Game.Paused || BoardOffScreen()) {
     if (active) StopMusic();
     return;
   }
@@ -535,6 +561,13 @@ void TForm_Tessaryn::SetClockRunning(bool running) {
 }
 
 void TForm_Tessaryn::RecordResult() { ::RecordResult(Clock.PlayTimeText, this); }
+
+void TForm_Tessaryn::ShowPaused(bool paused) {
+  if (paused)
+    StopMusic();
+  else if (!Suspended && !BoardOffScreen())
+    PlayMusic();
+}
 
 void TForm_Tessaryn::PlaySnap() { Sounds.PlaySnap(); }
 void TForm_Tessaryn::PlayShot() { Sounds.PlayShot(); }

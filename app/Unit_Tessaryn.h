@@ -98,6 +98,7 @@ class TForm_Tessaryn final : public QWidget, public TGameHost {
   void ResetClock() override;
   void SetClockRunning(bool running) override;
   void RecordResult() override;
+  void ShowPaused(bool paused) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -151,6 +152,7 @@ class TForm_Tessaryn final : public QWidget, public TGameHost {
   void SetUpMenuButton(TTrovGameButton& button, int left, int top, int width, int height,
                        const QImage& glyph);
   bool IsBoardKey(const QKeyEvent& event) const;
+  bool OwnsWindow(const QWidget* window) const;
   void SetMenuHint(TTrovGameButton& button, const QString& hint);
   QMetaObject::Connection ScreenGeometryWatch;
 };

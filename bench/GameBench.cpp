@@ -23,6 +23,7 @@ class TQuietHost : public TGameHost {
   void SetClockRunning(bool) override {}
   void DrawBackground() override {}
   void RecordResult() override {}
+  void ShowPaused(bool) override {}
 };
 
 // The play area of a 1920 x 1080 screen.

@@ -50,15 +50,18 @@ void TPuzzleMemo::UpdateMemoImage() {
   MemoImage = StretchHalftone(MemoSource, size()).convertToFormat(QImage::Format_RGB32);
 }
 
-void TPuzzleMemo::UpdateDeckImage() {
-  DeckImage = QImage(size(), QImage::Format_RGB32);
-  QPainter painter(&DeckImage);
-  FillVerticalGradient(painter, DeckImage.rect(),
-                       IsHovered ? MemoColors.HoverColor1 : MemoColors.Color1,
-                       IsHovered ? MemoColors.HoverColor2 : MemoColors.Color2);
+void TPuzzleMemo::UpdateDeckImage() { DeckImage = BackPicture(IsHovered); }
+
+QImage TPuzzleMemo::BackPicture(bool hovered) const {
+  QImage back(size(), QImage::Format_RGB32);
+  QPainter painter(&back);
+  FillVerticalGradient(painter, back.rect(), hovered ? MemoColors.HoverColor1 : MemoColors.Color1,
+                       hovered ? MemoColors.HoverColor2 : MemoColors.Color2);
   if (!Symbol.isNull())
     DrawTransparent(painter, width() / 2 - Symbol.width() / 2, height() / 2 - Symbol.height() / 2,
                     Symbol, ColorAt(Symbol, 0, 0));
+  painter.end();
+  return back;
 }
 
 void TPuzzleMemo::paintEvent(QPaintEvent*) {

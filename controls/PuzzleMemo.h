@@ -46,10 +46,14 @@ class TPuzzleMemo : public QWidget {
 
   // The picture a paint copies: the photo or the back.
   const QImage& ShownImage() const;
+  // The back as it looks without the mouse over it, whatever the tile shows.
+  QImage PlainBack() const { return BackPicture(false); }
 
   // Space or Return held on the framed tile: the same as a mouse button held.
   void PressFromKeyboard();
   void ReleaseFromKeyboard();
+  // Lets go of the tile as a release would, whether a mouse button or a key holds it.
+  void Release() { ButtonUp(); }
   // The frame that shows where the keyboard plays.
   void SetFramed(bool framed);
   bool Framed() const { return IsFramed; }
@@ -75,6 +79,7 @@ class TPuzzleMemo : public QWidget {
   void ButtonUp();
   void UpdateMemoImage();
   void UpdateDeckImage();
+  QImage BackPicture(bool hovered) const;
 
   bool IsHovered = false;
   bool IsPressed = false;

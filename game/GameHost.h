@@ -4,7 +4,7 @@
 #pragma once
 
 // What the game rules need of the main window: its play button, its sounds,
-// its clock timer and display, the background and the end of a game. Tests
+// its clock timer and display, the background, the end of a game and a pause. Tests
 // give the rules a host that records the calls.
 class TGameHost {
  public:
@@ -19,4 +19,6 @@ class TGameHost {
   virtual void SetClockRunning(bool running) = 0;
   virtual void DrawBackground() = 0;
   virtual void RecordResult() = 0;
+  // The game paused or goes on: the music rests meanwhile.
+  virtual void ShowPaused(bool paused) = 0;
 };

@@ -23,11 +23,17 @@ TBoardGeometry BoardGeometry(QSize playArea) {
 TGame::TGame(TGameHost& host, TPhotoCarousel& carousel, TRandomSource& random, QWidget* boardParent)
     : Random(random), Host(host), Carousel(carousel), BoardParent(boardParent) {}
 
-TGame::~TGame() { FreeTiles(); }
+TGame::~TGame() {
+  FreeTiles();
+  delete Cover.data();
+}
 
 void TGame::SetPlaying(bool value) {
   Playing = value;
-  if (!value) HideFocus();
+  if (!value) {
+    HideFocus();
+    EndPause();
+  }
   Host.ShowPlaying(value);
 }
 
@@ -133,6 +139,48 @@ void TGame::LayOutBoard() {
   for (int cell = 0; cell < 25; ++cell)
     if (TPuzzleMemo* tile = TileAt(cell))
       tile->setGeometry(QRect(board.Cell(cell), QSize(board.T, board.T)));
+  if (Paused) Cover->CoverBoard(Board);
+}
+
+void TGame::Pause() {
+  if (!Playing || Paused) return;
+  // The release of a held tile may end the game: the last photo was found before the pause.
+  ReleaseFocused();
+  for (TPuzzleMemo* tile : Board)
+    if (tile && tile->Pressed()) tile->Release();
+  if (!Playing) return;
+  Paused = true;
+  if (!Cover) {
+    Cover = new TPauseCover(BoardParent);
+    Cover->OnClick = [this] { Resume(); };
+    Cover->SetTexts(PauseCaption, PauseGoOn);
+  }
+  Cover->CoverBoard(Board);
+  Host.ShowPaused(true);
+}
+
+void TGame::Resume() {
+  if (!Paused) return;
+  EndPause();
+  Host.ShowPaused(false);
+}
+
+void TGame::TogglePause() {
+  if (Paused)
+    Resume();
+  else
+    Pause();
+}
+
+void TGame::EndPause() {
+  Paused = false;
+  if (Cover) Cover->hide();
+}
+
+void TGame::SetPauseTexts(const QString& caption, const QString& goOn) {
+  PauseCaption = caption;
+  PauseGoOn = goOn;
+  if (Cover) Cover->SetTexts(caption, goOn);
 }
 
 bool TGame::AllRevealed() const {

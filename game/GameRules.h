@@ -11,6 +11,7 @@
 
 #include "controls/PuzzleMemo.h"
 #include "game/GameHost.h"
+#include "game/PauseCover.h"
 #include "game/PhotoCarousel.h"
 #include "game/RandomSource.h"
 
@@ -69,6 +70,17 @@ class TGame {
   void StartNewGame();
   void AbortGame();
 
+  // A pause: only a running game pauses. A held tile is let go first, the
+  // board then shows only backs and takes no press, and the host rests the
+  // clock and the music until the game goes on. The end of a game ends it too.
+  bool Paused = false;
+  void Pause();
+  void Resume();
+  void TogglePause();
+  // The caption and the line how to go on, in the player's language.
+  void SetPauseTexts(const QString& caption, const QString& goOn);
+  const TPauseCover* PauseCover() const { return Cover; }
+
   TRandomSource& Random;
 
  private:
@@ -77,5 +89,8 @@ class TGame {
   QWidget* BoardParent;
   std::array<TPuzzleMemo*, 25> Board{};  // the tile in each cell
   TPuzzleMemo* KeyPressedTile = nullptr;
+  QPointer<TPauseCover> Cover;  // made at the first pause; the board's widget is its parent
+  QString PauseCaption, PauseGoOn;
   void ShowFocus();
+  void EndPause();
 };

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <array>
+#include <span>
 
 #include "persistence/VarUnit.h"
 
@@ -58,6 +59,8 @@ QString AccTileFaceDown;
 QString AccTileFaceUp;
 QString AccPlayTime;
 QString MsgResultKept;
+QString CapPause;
+QString TxtGoOnAfterPause;
 
 namespace {
 
@@ -271,7 +274,22 @@ const std::array<TEntryTexts, 1> StorageTable{{
     "The result is kept and will be stored as soon as the database takes it: with the next result, when the high score list opens, or at the next start.",
     "El resultado queda reservado y se guardará en cuanto la base de datos lo acepte: con el próximo resultado, al abrir la lista de la puntuación máxima o en el próximo inicio."}},
 }};
+
+const std::array<TEntryTexts, 2> PauseTable{{
+  {&CapPause,
+   {"Pause",
+    "Paused",
+    "Pausa"}},
+  {&TxtGoOnAfterPause,
+   {"Weiter mit P, Leertaste, Eingabe oder einem Klick auf das Spielfeld",
+    "P, Space, Return or a click on the board goes on",
+    "Siga con P, Espacio, Intro o un clic en el tablero"}},
+}};
 // clang-format on
+
+void ApplyTable(std::span<const TEntryTexts> rows, int code) {
+  for (const TEntryTexts& row : rows) *row.Entry = QString::fromUtf8(row.Texts[code]);
+}
 
 }  // namespace
 
@@ -291,9 +309,10 @@ int DesktopLanguage() { return LanguageOfDesktop(QLocale::system().uiLanguages()
 
 void ApplyLanguage(int code) {
   code = LanguageOrGerman(code);
-  for (const TEntryTexts& row : Table) *row.Entry = QString::fromUtf8(row.Texts[code]);
-  for (const TEntryTexts& row : AccessibleTable) *row.Entry = QString::fromUtf8(row.Texts[code]);
-  for (const TEntryTexts& row : StorageTable) *row.Entry = QString::fromUtf8(row.Texts[code]);
+  ApplyTable(Table, code);
+  ApplyTable(AccessibleTable, code);
+  ApplyTable(StorageTable, code);
+  ApplyTable(PauseTable, code);
 }
 
 void ApplyLanguage() {

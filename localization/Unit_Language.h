@@ -65,6 +65,10 @@ extern QString AccPlayTime;  // %1 the shown time, hh:nn:ss
 // Follows MsgResultNotSaved when the result waits to be stored later.
 extern QString MsgResultKept;
 
+// What the board shows while a game pauses, and how the player goes on.
+extern QString CapPause;
+extern QString TxtGoOnAfterPause;
+
 // The spoken name of a board tile in the current language.
 QString TileAccessibleName(int row, int column, bool faceUp);
 // The spoken name of the play time display.

@@ -6,11 +6,12 @@
 """Reads the running game through AT-SPI, as a screen reader does, and plays
 the start of a game through it: the menu buttons and the play time display are
 named, the first-start language question is answered with its OK button, a new
-game is started for a player typed into the player dialog, and every one of the
-25 tiles is named by its place. Last, Beenden and the confirmation's Ja end the
+game is started for a player typed into the player dialog, every one of the
+25 tiles is named by its place, and P pauses the game under a named caption. Last, Beenden and the confirmation's Ja end the
 program. Prints one line per check; the exit status is the number of failures."""
 
 import re
+import subprocess
 import sys
 import time
 
@@ -155,6 +156,14 @@ tiles = wait_for(lambda: [b.name for b in descendants(main, pyatspi.ROLE_PUSH_BU
                           if place.fullmatch(b.name)] or None, 10) or []
 check(len(set(tiles)) == 25, "25 tiles, each named by its row and column, face down", tiles)
 check(button(main, "Spiel abbrechen") is not None, "the play button now reads 'Spiel abbrechen'")
+
+# P pauses: the caption over the board is a label a screen reader reads.
+subprocess.run(["xdotool", "key", "p"], check=False)  # on the display the game runs on
+caption = wait_for(lambda: next((n for n in descendants(main, pyatspi.ROLE_LABEL)
+                                 if n.name == "Pause"), None), 10)
+if check(caption is not None, "P pauses the game under a caption named 'Pause'"):
+    check("Leertaste" in caption.description, "whose description says how to go on",
+          caption.description)
 
 # Ending the way a player does: Beenden, then Ja in the confirmation.
 check(press(button(main, "Beenden")), "'Beenden' is pressed")

@@ -41,6 +41,7 @@ class TRecordingHost : public TGameHost {
   void SetClockRunning(bool running) override { ClockRunning = running; }
   void DrawBackground() override { Calls << "background"; }
   void RecordResult() override { Calls << "record"; }
+  void ShowPaused(bool paused) override { Calls << (paused ? "pause" : "go on"); }
   QStringList Take() {
     QStringList taken;
     taken.swap(Calls);

@@ -195,3 +195,43 @@ TEST(GameRules, TheTilesBelongToTheBoardWidgetAlone) {
   EXPECT_TRUE(first.isNull()) << "a new deal frees the old tiles";
   EXPECT_EQ(fixture.PlayArea.findChildren<TPuzzleMemo*>().size(), 25);
 }
+
+TEST(GamePause, OnlyARunningGamePausesAndItLetsGoOfAHeldTileFirst) {
+  TGameFixture f;
+  f.Game.Pause();
+  EXPECT_FALSE(f.Game.Paused) << "no game, no pause";
+  f.Game.StartNewGame();
+  f.Host.Take();
+  f.Game.MoveFocus(0, 0);
+  f.Game.PressFocused();
+  TPuzzleMemo* held = f.Game.TileAt(0);
+  ASSERT_TRUE(held->Pressed());
+  f.Host.Take();
+  f.Game.TogglePause();
+  EXPECT_TRUE(f.Game.Paused);
+  EXPECT_FALSE(held->Pressed()) << "a peek does not last through the pause";
+  ASSERT_NE(f.Game.PauseCover(), nullptr);
+  EXPECT_EQ(f.Game.PauseCover()->geometry(),
+            f.Game.TileAt(0)->geometry().united(f.Game.TileAt(24)->geometry()));
+  f.Game.TogglePause();
+  EXPECT_FALSE(f.Game.Paused);
+  EXPECT_EQ(f.Host.Take(), (QStringList{"pause", "go on"}));
+
+  f.Game.Pause();
+  f.Game.AbortGame();
+  EXPECT_FALSE(f.Game.Paused) << "an abort ends the pause";
+  EXPECT_FALSE(f.Host.Take().contains("go on")) << "and starts no music";
+
+  // The last photo held when the pause comes: its release ends the game instead.
+  f.Game.StartNewGame();
+  for (int round = 1; round < 25; ++round) {
+    f.Game.TileMouseDown(f.CurrentTarget());
+    f.Game.TileMouseUp(f.CurrentTarget());
+  }
+  f.CurrentTarget()->PressFromKeyboard();
+  f.Host.Take();
+  f.Game.Pause();
+  EXPECT_FALSE(f.Game.Paused);
+  EXPECT_FALSE(f.Game.Playing);
+  EXPECT_TRUE(f.Host.Take().contains("record"));
+}

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
@@ -12,6 +15,7 @@
 #include "app/MainLayout.h"
 #include "app/Unit_Tessaryn.h"
 #include "dialogs/Unit_DLG_Great.h"
+#include "dialogs/Unit_DLG_Info.h"
 #include "dialogs/Unit_DLG_Player.h"
 #include "dialogs/Unit_DLG_Setup.h"
 #include "localization/Unit_DLG_Language.h"
@@ -87,6 +91,26 @@ struct TMainWindow : testing::Test {
   void KeyEvent(QEvent::Type type, int key, bool autoRepeat) {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
     QCoreApplication::sendEvent(&Form, &event);
+  }
+  TPuzzleMemo* CurrentTarget() {
+    const TGame& game = Probe(Form).Game;
+    return game
+        .Tiles[static_cast<size_t>(game.TargetSequence[static_cast<size_t>(game.TargetIndex)])]
+        .data();
+  }
+  QPoint CentreOf(const QWidget* tile) { return tile->mapTo(&Form, tile->rect().center()); }
+  void Click(const QWidget* tile) {
+    QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, CentreOf(tile));
+  }
+  // What the window shows where the tile lies, the pause's cover included.
+  QImage Shown(const TPuzzleMemo* tile) {
+    return Form.grab(QRect(tile->mapTo(&Form, QPoint(0, 0)), tile->size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  bool CoverShown() {
+    const TPauseCover* cover = Probe(Form).Game.PauseCover();
+    return cover && cover->isVisible();
   }
 };
 
@@ -237,6 +261,10 @@ TEST_F(TMainWindow, AMinimisedGameRestsItsClockAndMusic) {
   EXPECT_FALSE(Form.IsMusicPlaying());
   Form.showNormal();
   ASSERT_EVENTUALLY(!Form.BoardOffScreen());
+  EXPECT_TRUE(Probe(Form).Game.Paused) << "back on screen, the game waits in a pause";
+  Form.TimerCounterTimer();
+  EXPECT_EQ(Probe(Form).Clock.PlayTimeText, "00:00:01");
+  Key(Qt::Key_P);
   Form.TimerCounterTimer();
   EXPECT_EQ(Probe(Form).Clock.PlayTimeText, "00:00:02");
   EXPECT_TRUE(Form.IsMusicPlaying());
@@ -512,4 +540,171 @@ TEST_F(TMainWindow, AFirstStartMarkerThatCannotBeWrittenIsToldAndTheQuestionCome
   EXPECT_EQ(Boxes.Boxes[0].Text, "Could not prepare SQL statement");
   lock.reset();
   EXPECT_FALSE(FirstRunDone()) << "asked again at the next start";
+}
+
+TEST_F(TMainWindow, PPausesAGameAndEachWayOnGoesOn) {
+  Key(Qt::Key_P);
+  EXPECT_FALSE(Probe(Form).Game.Paused) << "no game, no pause";
+  EXPECT_FALSE(CoverShown());
+  Key(Qt::Key_F5);
+  Form.TimerCounterTimer();
+  const struct {
+    const char* Way;
+    int PauseKey;
+    std::function<void()> GoOn;
+  } ways[] = {
+      {"P", Qt::Key_P, [&] { Key(Qt::Key_P); }},
+      {"Pause", Qt::Key_Pause, [&] { Key(Qt::Key_Pause); }},
+      {"Space", Qt::Key_P, [&] { Key(Qt::Key_Space); }},
+      {"Return", Qt::Key_Pause, [&] { Key(Qt::Key_Return); }},
+      {"a click on the board", Qt::Key_P, [&] { Click(Probe(Form).Game.TileAt(7)); }},
+  };
+  int seconds = 1;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    Key(way.PauseKey);
+    ASSERT_TRUE(Probe(Form).Game.Paused);
+    EXPECT_TRUE(CoverShown());
+    EXPECT_FALSE(Form.IsMusicPlaying());
+    const QString before = Probe(Form).Button_Time.Caption();
+    Form.TimerCounterTimer();
+    Form.TimerCounterTimer();
+    EXPECT_EQ(Probe(Form).Button_Time.Caption(), before) << "the clock stands still";
+    KeyEvent(QEvent::KeyPress, way.PauseKey, true);
+    EXPECT_TRUE(Probe(Form).Game.Paused) << "a held pause key does not flicker";
+    way.GoOn();
+    EXPECT_FALSE(Probe(Form).Game.Paused);
+    EXPECT_FALSE(CoverShown());
+    EXPECT_TRUE(Form.IsMusicPlaying()) << "the music plays on at once";
+    Form.TimerCounterTimer();
+    EXPECT_EQ(Probe(Form).Clock.PlayTimeText, FormatPlayTime(std::chrono::seconds(++seconds)));
+  }
+  for (int cell = 0; cell < 25; ++cell)
+    EXPECT_FALSE(Probe(Form).Game.TileAt(cell)->ShowMemo) << "going on turned no tile";
+}
+
+TEST_F(TMainWindow, APausedBoardShowsOnlyBacksAndAPressOnItRevealsNothing) {
+  Key(Qt::Key_F5);
+  // Photos found until one lies outside the caption's middle row.
+  TPuzzleMemo* found = nullptr;
+  while (!found || found->Row == 3) {
+    found = CurrentTarget();
+    Click(found);
+  }
+  ASSERT_TRUE(found->ShowMemo);
+  TPuzzleMemo* other = nullptr;
+  for (int cell = 0; cell < 25 && !other; ++cell)
+    if (TPuzzleMemo* tile = Probe(Form).Game.TileAt(cell);
+        !tile->ShowMemo && tile != CurrentTarget() && tile->Row != 3)
+      other = tile;
+  ASSERT_NE(other, nullptr);
+  QTest::mousePress(Form.windowHandle(), Qt::LeftButton, {}, CentreOf(other));
+  ASSERT_TRUE(other->Pressed());
+  EXPECT_NE(Shown(other), other->PlainBack()) << "a peek";
+
+  Key(Qt::Key_P);
+  ASSERT_TRUE(Probe(Form).Game.Paused);
+  EXPECT_FALSE(other->Pressed()) << "the held tile is let go";
+  for (int cell = 0; cell < 25; ++cell) {
+    const TPuzzleMemo* tile = Probe(Form).Game.TileAt(cell);
+    if (tile->Row != 3) {
+      EXPECT_EQ(Shown(tile), tile->PlainBack()) << "cell " << cell;
+    }
+  }
+  QTest::mouseRelease(Form.windowHandle(), Qt::LeftButton, {}, CentreOf(other));
+  EXPECT_TRUE(Probe(Form).Game.Paused) << "the end of the peek is no click on the board";
+
+  TPuzzleMemo* target = CurrentTarget();
+  QTest::mousePress(Form.windowHandle(), Qt::LeftButton, {}, CentreOf(target));
+  EXPECT_FALSE(target->Pressed());
+  EXPECT_FALSE(target->ShowMemo);
+  if (target->Row != 3) {
+    EXPECT_EQ(Shown(target), target->PlainBack());
+  }
+  EXPECT_TRUE(Probe(Form).Game.Paused);
+  QTest::mouseRelease(Form.windowHandle(), Qt::LeftButton, {}, CentreOf(target));
+  EXPECT_FALSE(Probe(Form).Game.Paused) << "the click went on";
+  EXPECT_FALSE(target->ShowMemo) << "and found nothing";
+  EXPECT_EQ(Shown(found), found->ShownImage()) << "the board is back";
+}
+
+TEST_F(TMainWindow, ThePauseCaptionLiesAcrossTheBoardInThePlayersLanguage) {
+  Key(Qt::Key_F5);
+  Key(Qt::Key_P);
+  const TPauseCover* cover = Probe(Form).Game.PauseCover();
+  ASSERT_TRUE(cover && cover->isVisible());
+  const QRect caption(cover->Label_Caption.mapTo(&Form, QPoint(0, 0)), cover->Label_Caption.size());
+  const QWidget* middle = Probe(Form).Game.TileAt(12);
+  EXPECT_TRUE(caption.contains(CentreOf(middle)));
+  EXPECT_TRUE(cover->Label_Caption.isVisible());
+  const struct {
+    int Language;
+    const char* Caption;
+  } languages[] = {{LangEnglish, "Paused"}, {LangSpanish, "Pausa"}, {LangGerman, "Pause"}};
+  for (const auto& language : languages) {
+    ApplyLanguage(language.Language);
+    Form.ApplyHints();
+    EXPECT_EQ(cover->Label_Caption.text(), language.Caption);
+    QAccessibleInterface* spoken =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&cover->Label_Caption));
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), language.Caption);
+    EXPECT_FALSE(spoken->text(QAccessible::Description).isEmpty());
+  }
+}
+
+TEST_F(TMainWindow, EscInAPauseAsksToAbortAndPOutsideAGameDoesNothing) {
+  Key(Qt::Key_F5);
+  Key(Qt::Key_P);
+  Boxes.Answers = {false, true};
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(Boxes.Boxes.size(), 1);
+  EXPECT_EQ(Boxes.Boxes[0].Text, "Möchten Sie das Spiel wirklich beenden?");
+  EXPECT_TRUE(Probe(Form).Game.Paused) << "No: still paused";
+  EXPECT_FALSE(Form.IsMusicPlaying());
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Probe(Form).Game.Playing);
+  EXPECT_FALSE(Probe(Form).Game.Paused);
+  EXPECT_FALSE(CoverShown());
+  Key(Qt::Key_P);
+  EXPECT_FALSE(Probe(Form).Game.Paused);
+  EXPECT_FALSE(CoverShown());
+  EXPECT_FALSE(Form.IsMusicPlaying());
+}
+
+TEST_F(TMainWindow, TheKeyboardGoingToAnotherProgramPausesButItsOwnDialogsDoNot) {
+  Key(Qt::Key_F5);
+  Form.TimerCounterTimer();
+  // Gives a window the keyboard and waits until the program knows it. A window
+  // of the game's own gives it back to the main window before it closes, as
+  // window managers do.
+  auto activate = [](QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 60000);
+  };
+  ASSERT_TRUE(activate(Form));
+  bool pausedInDialog = true;
+  Boxes.OnDialog = [&](QDialog& dialog) {
+    EXPECT_TRUE(activate(dialog));
+    pausedInDialog = Probe(Form).Game.Paused;
+    EXPECT_TRUE(activate(Form));
+    dialog.hide();
+    return int(QDialog::Rejected);
+  };
+  Key(Qt::Key_F2);
+  EXPECT_FALSE(pausedInDialog) << "a menu dialog";
+  QDialog own(&Form);  // as the exit question, which is no menu dialog
+  ASSERT_TRUE(activate(own));
+  EXPECT_FALSE(Probe(Form).Game.Paused) << "a window the game owns";
+  ASSERT_TRUE(activate(Form));
+  own.hide();
+
+  QWidget stranger;  // stands for another program's window
+  ASSERT_TRUE(activate(stranger));
+  EXPECT_TRUE(Probe(Form).Game.Paused);
+  Form.TimerCounterTimer();
+  EXPECT_EQ(Probe(Form).Clock.PlayTimeText, "00:00:01");
+  ASSERT_TRUE(activate(Form));
+  EXPECT_TRUE(Probe(Form).Game.Paused) << "back, the game waits for the player";
 }
