@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include "persistence/PhotoStore.h"
 #include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
 
@@ -36,6 +37,7 @@ std::vector<TPendingResult> ReadFile() {
     result.Key = object.value("key").toString();
     result.Name = object.value("name").toString();
     result.Datum = QDate::fromString(object.value("date").toString(), Qt::ISODate);
+    result.OwnPhotos = object.value("own-photos").toBool();
     const auto time = ParsePlayTime(object.value("time").toString());
     if (result.Key.isEmpty() || !time) continue;
     result.Spielzeit = *time;
@@ -57,7 +59,8 @@ bool WriteFile(const std::vector<TPendingResult>& results) {
     list.append(QJsonObject{{"key", result.Key},
                             {"name", result.Name},
                             {"date", result.Datum.toString(Qt::ISODate)},
-                            {"time", FormatPlayTime(result.Spielzeit)}});
+                            {"time", FormatPlayTime(result.Spielzeit)},
+                            {"own-photos", result.OwnPhotos}});
   const QByteArray bytes = QJsonDocument(QJsonObject{{"results", list}}).toJson();
   const QByteArray temporary = path + ".new";
   const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -112,6 +115,7 @@ void StoreOnce(const TPendingResult& result) {
       return;
     const QString id = NextRecordId(QStringLiteral("SR"), QStringLiteral("tab_spieler"),
                                     QStringLiteral("Spieler_ID"));
+    StoreResultPhotoKind(id, result.OwnPhotos);
     Database->Execute(InsertResultStatement(id, result.Name, result.Datum, result.Spielzeit));
     Database->Execute(QStringLiteral("INSERT INTO tab_vorgemerkt (Vormerk_ID) VALUES (") +
                       QuoteText(result.Key) + QStringLiteral(")"));
@@ -138,6 +142,7 @@ bool KeepPendingResult(const TSpielerDaten& player) {
   result.Name = player.Name;
   result.Datum = player.Datum;
   result.Spielzeit = player.Spielzeit;
+  result.OwnPhotos = player.OwnPhotos;
   InMemory.push_back(result);
   return WriteFile(Merged());
 }

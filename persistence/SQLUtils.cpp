@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "persistence/PhotoStore.h"
 #include "persistence/VarUnit.h"
 
 namespace {
@@ -268,9 +269,10 @@ bool InsertResult(QString& id) {
     try {
       InOwnTransaction([&] {
         id = NextRecordId(QStringLiteral("SR"), PlayerTable, QStringLiteral("Spieler_ID"));
-        if (!id.isEmpty())
-          Database->Execute(InsertResultStatement(id, PlayerData->Name, PlayerData->Datum,
-                                                  PlayerData->Spielzeit));
+        if (id.isEmpty()) return;
+        StoreResultPhotoKind(id, PlayerData->OwnPhotos);
+        Database->Execute(
+            InsertResultStatement(id, PlayerData->Name, PlayerData->Datum, PlayerData->Spielzeit));
       });
       break;
     } catch (const ESQLiteException& error) {
