@@ -98,6 +98,30 @@ void TFolderScanner::Scan(const QString& folder) {
       report(false);
     };
     const bool exists = walk.Run(path, scan->Cancelled);
+    // Then each file's first bytes: the count rises with the walk, and a file that turns
+    // out to give no photo (text named .jpg, a bomb's header) is taken out again.
+    std::vector<TPhotoFile> found;
+    {
+      const std::lock_guard<std::mutex> hold(scan->Lock);
+      found = scan->Files;
+    }
+    std::unordered_set<quint64> refused;
+    for (const TPhotoFile& photo : found) {
+      if (scan->Cancelled) break;
+      const std::optional<TSkipReason> reason = CheckPhotoFile(photo.Path);
+      if (!reason) continue;
+      refused.insert(photo.Key);
+      {
+        const std::lock_guard<std::mutex> hold(scan->Lock);
+        --scan->Status.Photos;
+        scan->Status.Skipped.push_back({QFile::decodeName(photo.Path), *reason});
+      }
+      report(false);
+    }
+    {
+      const std::lock_guard<std::mutex> hold(scan->Lock);
+      std::erase_if(scan->Files, [&](const TPhotoFile& photo) { return refused.count(photo.Key); });
+    }
     {
       const std::lock_guard<std::mutex> hold(scan->Lock);
       scan->Status.Exists = exists;

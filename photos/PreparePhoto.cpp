@@ -29,6 +29,63 @@ constexpr TColor TileBackColor = 0xA8AFBD;
 
 TPreparedPhoto Failed(TSkipReason reason) { return {QImage(), reason}; }
 
+quint32 BigEndian32(const QByteArray& bytes, qsizetype at) {
+  quint32 value = 0;
+  for (qsizetype i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+bool IsJpeg(const QByteArray& head) { return head.startsWith("\xFF\xD8\xFF"); }
+
+// The formats read, by their first bytes: JPEG, PNG, GIF, BMP, WebP, TIFF.
+bool IsKnownFormat(const QByteArray& head) {
+  return IsJpeg(head) || head.startsWith("\x89PNG") || head.startsWith("GIF8") ||
+         head.startsWith("BM") || (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") ||
+         head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4));
+}
+
+// A photo file opened for reading, and its first bytes; or why it gives no photo, as far
+// as its first bytes tell. Never blocks: a pipe or device named like a photo is refused
+// before it is read.
+struct TOpenedPhoto {
+  int Fd = -1;
+  QByteArray Head;
+  std::optional<TSkipReason> Failure;
+
+  explicit TOpenedPhoto(const QByteArray& path) {
+    Fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (Fd < 0) {
+      Failure =
+          errno == ENOENT || errno == ENOTDIR ? TSkipReason::Vanished : TSkipReason::Unreadable;
+      return;
+    }
+    struct stat info;
+    if (fstat(Fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      Failure = TSkipReason::Unreadable;
+      return;
+    }
+    if (info.st_size == 0) {
+      Failure = TSkipReason::Empty;
+      return;
+    }
+    Head.resize(32);
+    const ssize_t got = pread(Fd, Head.data(), static_cast<size_t>(Head.size()), 0);
+    Head.resize(got > 0 ? got : 0);
+    if (got < 0)
+      Failure = TSkipReason::Unreadable;
+    else if (!IsKnownFormat(Head))
+      Failure = Head.size() < 4 ? TSkipReason::Broken : TSkipReason::NotAnImage;
+    else if (Head.startsWith("\x89PNG") && Head.size() >= 24 &&
+             qint64(BigEndian32(Head, 16)) * BigEndian32(Head, 20) > MaxOtherPixels)
+      Failure = TSkipReason::TooLarge;  // refused by its header, before any decoding
+  }
+  ~TOpenedPhoto() {
+    if (Fd >= 0) close(Fd);
+  }
+  TOpenedPhoto(const TOpenedPhoto&) = delete;
+  TOpenedPhoto& operator=(const TOpenedPhoto&) = delete;
+};
+
 TPreparedPhoto ReadWithQt(int fd, int side) {
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
@@ -93,33 +150,23 @@ QImage SquareUpright(const QImage& picture, int orientation, int side) {
 }
 
 TPreparedPhoto DecodePhoto(const QByteArray& path, int side) {
-  const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0)
-    return Failed(errno == ENOENT || errno == ENOTDIR ? TSkipReason::Vanished
-                                                      : TSkipReason::Unreadable);
-  struct stat info;
-  unsigned char magic[3] = {};
-  TPreparedPhoto result;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    result = Failed(TSkipReason::Unreadable);
-  else if (info.st_size == 0)
-    result = Failed(TSkipReason::Empty);
-  else if (pread(fd, magic, sizeof magic, 0) != ssize_t(sizeof magic))
-    result = Failed(TSkipReason::Broken);
-  else if (magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) {
+  const TOpenedPhoto file(path);
+  if (file.Failure) return Failed(*file.Failure);
+  if (IsJpeg(file.Head)) {
     try {
-      const TScaledJpeg jpeg = DecodeJpegFile(fd, side, MaxJpegPixels);
-      result = {SquareUpright(jpeg.Picture, jpeg.Orientation, side), std::nullopt};
+      const TScaledJpeg jpeg = DecodeJpegFile(file.Fd, side, MaxJpegPixels);
+      return {SquareUpright(jpeg.Picture, jpeg.Orientation, side), std::nullopt};
     } catch (const EJpegTooLarge&) {
-      result = Failed(TSkipReason::TooLarge);
+      return Failed(TSkipReason::TooLarge);
     } catch (const EJpegError&) {
-      result = Failed(TSkipReason::Broken);
+      return Failed(TSkipReason::Broken);
     }
-  } else {
-    result = ReadWithQt(fd, side);
   }
-  close(fd);
-  return result;
+  return ReadWithQt(file.Fd, side);
+}
+
+std::optional<TSkipReason> CheckPhotoFile(const QByteArray& path) {
+  return TOpenedPhoto(path).Failure;
 }
 
 TPreparedPhoto PreparePhoto(const TPhotoFile& file, int side, const TPhotoCache& cache) {

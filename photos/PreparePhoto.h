@@ -22,6 +22,10 @@ struct TPreparedPhoto {
 // reading where the format can). Never decodes a picture beyond the memory bounds.
 TPreparedPhoto DecodePhoto(const QByteArray& path, int side);
 
+// Why the file gives no photo, as far as opening it and its first bytes tell (not there,
+// not readable, empty, no image format read, a PNG header beyond the memory bound).
+std::optional<TSkipReason> CheckPhotoFile(const QByteArray& path);
+
 // The square of the picture's centre, turned upright by its EXIF orientation (1 … 8),
 // transparency laid on the tile's own colour, scaled with filtering to side × side.
 QImage SquareUpright(const QImage& picture, int orientation, int side);

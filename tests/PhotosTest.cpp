@@ -403,6 +403,8 @@ TEST(FolderScanner, FollowsLinksOnceCountsContentsOnceAndNamesWhatItSkips) {
   WriteFile(dir + "/notes.txt", "not a photo");
   WriteFile(dir + "/.hidden.png", Encoded(Filled(8, 8, White), "png"));
   WriteFile(dir + "/empty.png", QByteArray());
+  WriteFile(dir + "/words.jpg", "not a photo at all");
+  WriteFile(dir + "/bomb.png", PngBomb());
   ASSERT_EQ(mkfifo(Native(dir + "/pipe.jpg").constData(), 0600), 0);
 
   TFolderScanner scanner;
@@ -414,7 +416,10 @@ TEST(FolderScanner, FollowsLinksOnceCountsContentsOnceAndNamesWhatItSkips) {
     skipped.insert({QFileInfo(file.Path).fileName(), file.Reason});
   EXPECT_EQ(skipped,
             (std::set<std::pair<QString, TSkipReason>>{{"empty.png", TSkipReason::Empty},
-                                                       {"pipe.jpg", TSkipReason::Unreadable}}));
+                                                       {"pipe.jpg", TSkipReason::Unreadable},
+                                                       {"words.jpg", TSkipReason::NotAnImage},
+                                                       {"bomb.png", TSkipReason::TooLarge}}));
+  EXPECT_EQ(scanner.Files().size(), std::size_t(status.Photos));
   bool foundBytes = false;
   for (const TPhotoFile& file : scanner.Files())
     foundBytes = foundBytes || file.Path.endsWith("/\xff\xfe-bytes.png");
