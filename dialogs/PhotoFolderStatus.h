@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "photos/PhotoLibrary.h"
+#include "photos/FolderStatus.h"
 
 // What a photo folder gives, in the player's language, for the settings line:
 // "143 photos", "12 photos: 13 built-in photos complete the board", "no photos

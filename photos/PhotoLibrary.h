@@ -6,23 +6,13 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "photos/FolderStatus.h"
 #include "photos/PhotoSource.h"
 
-// Why a file was left out of a folder's photos; the settings dialog names it in the player's language.
-enum class TSkipReason { Unreadable, Empty, NotAnImage, Broken, TooLarge, Vanished };
-struct TSkippedFile {
-  QString Path;  // as found in the folder (for the player's eyes only, never logged)
-  TSkipReason Reason;
-};
-// What a folder gives, as far as it has been scanned.
-struct TFolderStatus {
-  bool Exists = true;     // false: not there (a stick pulled out, a share gone) or not a folder
-  bool Scanning = false;  // the count still rises
-  int Photos = 0;         // usable photos so far, identical contents counted once
-  std::vector<TSkippedFile> Skipped;
-};
+struct TPreparedPhoto;
 
 // Scans one folder in the background (the settings dialog's line while the player chooses).
 class TFolderScanner : public QObject {
@@ -32,8 +22,16 @@ class TFolderScanner : public QObject {
   ~TFolderScanner() override;
   void Scan(const QString& folder);  // cancels a scan under way
   TFolderStatus Status() const;
+  // The usable photos found so far, each content once.
+  std::vector<TPhotoFile> Files() const;
  signals:
   void Changed();  // the count rose, a file was skipped, or the scan ended
+
+ private:
+  struct TScan;
+  std::shared_ptr<TScan> Running;
+  std::thread Walker;
+  void Stop();
 };
 
 // The photos the games draw from: the built-in ones, or a folder's, prepared in the background.
@@ -42,15 +40,18 @@ class TPhotoLibrary : public QObject {
  public:
   explicit TPhotoLibrary(QObject* parent = nullptr);
   ~TPhotoLibrary() override;
-  // Empty: the built-in photos. Otherwise scans the folder and starts preparing the next game's photos.
+  // Empty: the built-in photos. Otherwise scans the folder and starts preparing the next game's
+  // photos.
   void SetFolder(const QString& folder);
   QString Folder() const;
-  // The largest side, in device pixels, that the game draws a photo at (tile side × device pixel ratio).
+  // The largest side, in device pixels, that the game draws a photo at (tile side × device pixel
+  // ratio).
   void SetLargestSide(int devicePixels);
   TFolderStatus Status() const;
   // The set shown now: the idle film strip, and the board and film strip of the game under way.
   std::shared_ptr<const TPhotoSource> Current() const;
-  // Whether the next game's 25 photos are prepared (always for the built-in photos or a gone folder).
+  // Whether the next game's 25 photos are prepared (always for the built-in photos or a gone
+  // folder).
   bool NextReady() const;
   int NextPrepared() const;  // photos of the next set prepared so far, of 25
   // Makes the next set current and starts preparing the one after it. With the folder gone or
@@ -61,6 +62,11 @@ class TPhotoLibrary : public QObject {
   void NextProgressChanged();  // one more photo of the next set prepared, or the set ready
 
  private:
-  QString FolderPath;
-  std::shared_ptr<const TPhotoSource> Shown;
+  struct TState;
+  std::unique_ptr<TState> State;
+  void ScanChanged();
+  void StartNext();
+  void Submit(int slot);
+  void Delivered(int generation, int slot, const TPreparedPhoto& prepared);
+  bool FolderGone();
 };
