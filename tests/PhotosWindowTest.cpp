@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 #include <chrono>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "dialogs/Unit_DLG_Player.h"
 #include "dialogs/Unit_DLG_Setup.h"
 #include "persistence/PhotoStore.h"
+#include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
 #include "tests/Eventually.h"
 #include "tests/FreshHome.h"
@@ -99,6 +101,10 @@ struct TPhotosWindow : testing::Test {
     };
     Start();
   }
+  void TearDown() override {
+    Form.reset();
+    PhotoChoice = {};  // what this test's runs loaded stays out of the next test
+  }
   void Start() {
     Form = std::make_unique<TForm_Tessaryn>(&Random);
     Probe(*Form).FirstActivation = false;
@@ -158,4 +164,38 @@ TEST_F(TPhotosWindow, SettingsThatLeaveThePhotosKeepTheCommandLinesFolder) {
   Form->PlayPhotosFrom(folder);
   Key(Qt::Key_F4);  // the chooser answers nothing: the photos stay built-in in the settings
   EXPECT_EQ(Probe(*Form).PhotoLibrary.Folder(), folder);
+}
+
+// A folder of 30 photos of their own colours: the board and the film strip
+// show 25 of them, and the finished game's result says it was played with the
+// player's own photos.
+TEST_F(TPhotosWindow, AGameWithOwnPhotosIsStoredAsSuch) {
+  const QString folder = PhotoFolder("Familie", 30);
+  Form->PlayPhotosFrom(folder);
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(Probe(*Form).Game.Playing);
+  const auto& photos = Probe(*Form).Carousel.Photos;
+  ASSERT_TRUE(photos->OwnPhotos());
+  ASSERT_NE(PlayerData, nullptr);
+  EXPECT_TRUE(PlayerData->OwnPhotos);
+  QSet<QRgb> colours;
+  for (int k = 1; k <= 25; ++k) {
+    const QImage photo = photos->Photo(k, 64);
+    const QColor centre = photo.pixelColor(photo.width() / 2, photo.height() / 2);
+    EXPECT_GE(centre.hsvSaturation(), 180) << k << ": one of the folder's photos";
+    colours.insert(centre.rgb());
+  }
+  EXPECT_EQ(colours.size(), 25) << "25 different photos";
+  TGame& game = Probe(*Form).Game;
+  for (int tick = 0; tick < 42; ++tick) Form->TimerCounterTimer();
+  for (int round = 1; round <= 25; ++round) {
+    TPuzzleMemo* target =
+        game.Tiles[static_cast<size_t>(game.TargetSequence[static_cast<size_t>(game.TargetIndex)])]
+            .get();
+    game.TileMouseDown(target);
+    game.TileMouseUp(target);
+  }
+  EXPECT_FALSE(game.Playing);
+  EXPECT_EQ(CountResults(), 1);
+  EXPECT_EQ(ResultsWithOwnPhotos(0, 10).size(), 1);
 }

@@ -24,11 +24,11 @@ class HighscorePhotos : public TDialogDatabaseFixture {
     PlayerData.reset();
   }
   // The hint of the row as the mouse over its name cell builds it.
-  static QString HintOver(TDLG_Highscore& dialog, int row) {
+  static std::string HintOver(TDLG_Highscore& dialog, int row) {
     TTrovDsgStringGrid& grid = dialog.StringGrid_Highscore;
     MoveOverCell(grid, 1, row);
     EXPECT_EVENTUALLY(grid.LastHintRow() == row && !grid.RowHint().isEmpty());
-    return grid.RowHint();
+    return grid.RowHint().toStdString();
   }
   TGermanDates Dates;
 };

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "controls/PlainText.h"
 #include "dialogs/PhotoFolderStatus.h"
 #include "dialogs/Unit_DLG_Setup.h"
 #include "persistence/PhotoStore.h"
@@ -248,4 +249,42 @@ TEST_F(SetupPhotos, SkippedFilesAreNamedWithTheirReasons) {
   ApplyLanguage(LangSpanish);
   EXPECT_EQ(SkippedFilesList(status),
             "leer.jpg: archivo vacío\nbrief.jpg: no es una imagen\nriesig.png: demasiado grande\n");
+}
+
+// The line follows the folder's real scan: the count, the built-in photos that
+// complete a small folder, the skipped files with their names on hover.
+TEST_F(SetupPhotos, TheLineShowsWhatTheChosenFolderGives) {
+  const QString empty = PhotoFolder("Leer", 0);
+  const QString twelve = PhotoFolder("Zwoelf", 12);
+  const QString thirty = PhotoFolder("Dreissig", 30);
+  QFile text(thirty + "/Einkauf.jpg");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("Milch, Brot, Butter\n");
+  text.close();
+  Open();
+  const std::pair<QString, QString> cases[] = {
+      {thirty, "30 Fotos, 1 Datei übersprungen"},
+      {twelve, "12 Fotos: 13 eingebaute Fotos ergänzen das Spielfeld"},
+      {empty, "keine Fotos in diesem Ordner"},
+  };
+  for (const auto& [folder, line] : cases) {
+    Answer = folder;
+    Click(Dialog->Button_Folder);
+    EXPECT_EVENTUALLY(Dialog->Label_FolderStatus->text() == line)
+        << Dialog->Label_FolderStatus->text().toStdString();
+  }
+  Answer = thirty;
+  Click(Dialog->Button_Folder);
+  ASSERT_EVENTUALLY(Dialog->Label_FolderStatus->text() == "30 Fotos, 1 Datei übersprungen");
+  EXPECT_EQ(Dialog->Label_FolderStatus->toolTip(), PlainTextAsMarkup("Einkauf.jpg: kein Bild"));
+}
+
+TEST_F(SetupPhotos, AFolderThatIsNotThereSaysTheBuiltInPhotosAreUsed) {
+  const QString gone = PhotoFolder("USB-Stick", 2);
+  SavePhotoChoice({true, gone});
+  ASSERT_TRUE(QDir(gone).removeRecursively());
+  Open();
+  EXPECT_EQ(Dialog->ComboBox_Photos.currentIndex(), 1) << "the choice is kept for its return";
+  EXPECT_EVENTUALLY(Dialog->Label_FolderStatus->text() ==
+                    "der Ordner ist nicht da: die eingebauten Fotos werden verwendet");
 }
