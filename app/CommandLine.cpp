@@ -3,8 +3,12 @@
 
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
@@ -24,8 +28,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                                 QStringLiteral("Shows this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shows the program's version and exits."));
+  const QCommandLineOption photos(
+      QStringLiteral("photos"),
+      QStringLiteral("Plays this run with the photos of the folder DIR and its subfolders; the "
+                     "stored choice of the settings stays as it is."),
+      QStringLiteral("DIR"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(photos);
   // Unknown options are no error: parse() only reports them, and they are ignored.
   parser.parse(QCoreApplication::arguments());
 
@@ -40,4 +50,34 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return 0;
   }
   return std::nullopt;
+}
+
+namespace {
+
+// A folder name that is no valid UTF-8 has no lossless QString; the folder
+// stays reachable through a descriptor held open for the run, whose
+// /proc/self/fd name is plain ASCII.
+QString ReachableFolder(const QByteArray& name) {
+  if (QFile::encodeName(QFile::decodeName(name)) == name)
+    return QFileInfo(QFile::decodeName(name)).absoluteFilePath();
+  const int folder = open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return QFileInfo(QFile::decodeName(name)).absoluteFilePath();
+  return QStringLiteral("/proc/self/fd/%1").arg(folder);
+}
+
+}  // namespace
+
+QString PhotosFolderArgument(int argc, char** argv) {
+  const QByteArray option = "--photos";
+  QByteArray folder;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    if (argument == "--") break;
+    if (argument == option && i + 1 < argc)
+      folder = argv[++i];
+    else if (argument.startsWith(option + '='))
+      folder = argument.mid(option.size() + 1);
+  }
+  // Relative to where the game was started, not to wherever it looks later.
+  return folder.isEmpty() ? QString() : ReachableFolder(folder);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <optional>
 
 // The id the launcher, the icon and the metainfo are named by; the window
@@ -16,3 +17,7 @@ inline constexpr char ApplicationName[] = "Tessaryn Puzzle";
 // nothing when the game is to start. Needs no display and reads nothing
 // else: any other argument (a launcher's file list, a stray name) is ignored.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
+// The folder of "--photos DIR" (or "--photos=DIR"), the photos of this run
+// only; empty without one. A name that is no valid UTF-8 is reached through a
+// descriptor the run keeps open (/proc/self/fd/N).
+QString PhotosFolderArgument(int argc, char** argv);

@@ -16,7 +16,7 @@ TSoundSettings SoundSettingsOfSetup() {
   return {SetupData->Sound, SetupData->Music, SetupData->Volume};
 }
 
-int RunProgram(TRandomSource* random) {
+int RunProgram(TRandomSource* random, const QString& photosFolder) {
   EndOnTerminationSignals();
   SetErrorReporter([](const QString& message) { ShowErrorBox(message); });
   std::unique_ptr<TForm_Tessaryn> form;
@@ -25,6 +25,7 @@ int RunProgram(TRandomSource* random) {
   } catch (const EStartupFailed&) {
     return 1;
   }
+  if (!photosFolder.isEmpty()) form->PlayPhotosFrom(photosFolder);
   form->ShowFullScreenOnItsScreen();
   return QApplication::exec();
 }

@@ -15,6 +15,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "app/MainLayout.h"
 #include "app/TerminationSignals.h"
@@ -31,6 +33,7 @@
 #include "media/FuncUnit.h"
 #include "media/ScreenPlacement.h"
 #include "persistence/PendingResults.h"
+#include "persistence/PhotoStore.h"
 #include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
 
@@ -164,6 +167,9 @@ void TForm_Tessaryn::FormCreate() {
   SetupData = std::make_unique<TSetupDaten>();
   // Settings that cannot be read are told; the defaults stay for this run.
   SucceedsOrShowsError([] { LoadSetup(); });
+  // A choice that cannot be read leaves the built-in photos for this run.
+  SucceedsOrShowsError([] { PhotoChoice = LoadPhotoChoice(); });
+  UseChosenPhotos();
   ApplyLanguage();
   ApplyHints();
   Suspended = false;
@@ -174,6 +180,23 @@ void TForm_Tessaryn::FormCreate() {
   Sounds.SoundStartUp();
   Game.Random.SeedFromClock();
   Game.TargetIndex = Game.Random.DrawPhoto();
+}
+
+void TForm_Tessaryn::PlayPhotosFrom(const QString& folder) {
+  PhotosOfThisRun = folder;
+  UseChosenPhotos();
+}
+
+void TForm_Tessaryn::UseChosenPhotos() {
+  const QString folder = PhotosOfThisRun.isEmpty() ? PhotoChoice.FolderInUse() : PhotosOfThisRun;
+  if (folder != PhotoLibrary.Folder()) PhotoLibrary.SetFolder(folder);
+}
+
+// The largest picture drawn of a photo: a tile or the film strip's middle slot,
+// in the screen's device pixels.
+void TForm_Tessaryn::FitPhotosToBoard() {
+  const int side = std::max(BoardGeometry(Panel_Back.size()).T, TPhotoCarousel::LargestSlotSide);
+  PhotoLibrary.SetLargestSide(static_cast<int>(std::ceil(side * devicePixelRatioF())));
 }
 
 void TForm_Tessaryn::ShowFullScreenOnItsScreen() {
@@ -356,6 +379,7 @@ void TForm_Tessaryn::Panel_MenuResize() {
 }
 
 void TForm_Tessaryn::Panel_BackResize() {
+  FitPhotosToBoard();
   DrawBackground();
   Game.LayOutBoard();
   BuildCarouselFrame();
@@ -503,24 +527,42 @@ void TForm_Tessaryn::Button_PlayClick() {
       return TBracketEnd::Aborted;
     }
     PlayerData.reset();
-    if (AskForNewPlayer()) Game.StartNewGame();
+    if (AskForNewPlayer()) StartNewGameWithNextPhotos();
     return TBracketEnd::Normal;
   });
 }
 
 bool TForm_Tessaryn::AskForNewPlayer() {
   TDLG_Player dialog(this);
+  dialog.PhotosPending = [this]() -> std::optional<int> {
+    if (PhotoLibrary.NextReady()) return std::nullopt;
+    return PhotoLibrary.NextPrepared();
+  };
+  connect(&PhotoLibrary, &TPhotoLibrary::NextProgressChanged, &dialog,
+          [&dialog] { dialog.PhotosProgressed(); });
   return DialogRunner().RunDialog(dialog) == QDialog::Accepted;
+}
+
+void TForm_Tessaryn::StartNewGameWithNextPhotos() {
+  Carousel.Photos = PhotoLibrary.TakeNext();
+  if (PlayerData) PlayerData->OwnPhotos = Carousel.Photos->OwnPhotos();
+  Game.StartNewGame();
 }
 
 void TForm_Tessaryn::Button_SetupClick() {
   MenuDialogBracket([this] {
     TDLG_Setup dialog(this);
+    const TPhotoChoice photosBefore = PhotoChoice;
     if (DialogRunner().RunDialog(dialog) == QDialog::Accepted) {
       DrawMenuBar();
       Sounds.ApplyVolume();
       ApplyLanguage();
       ApplyHints();
+      // Photos chosen now count from the next game on, over --photos too.
+      if (PhotoChoice != photosBefore) {
+        PhotosOfThisRun.clear();
+        UseChosenPhotos();
+      }
     }
     return TBracketEnd::Normal;
   });

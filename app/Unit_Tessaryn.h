@@ -23,6 +23,7 @@
 #include "game/RandomSource.h"
 #include "media/GameSounds.h"
 #include "media/Unit_Form_Intro.h"
+#include "photos/PhotoLibrary.h"
 
 // A start-up step that could not be done: the player has been told, and the
 // program ends without opening its window.
@@ -47,6 +48,9 @@ class TForm_Tessaryn final : public QWidget, public TGameHost {
 
   // Start-up and shutdown.
   void FormCreate();
+  // Plays this run with the photos of the folder, whatever the settings hold
+  // (the command line's --photos); nothing is stored.
+  void PlayPhotosFrom(const QString& folder);
   // Asks the window manager for full screen on the window's screen and keeps
   // the window that screen's size from then on.
   void ShowFullScreenOnItsScreen();
@@ -135,6 +139,10 @@ class TForm_Tessaryn final : public QWidget, public TGameHost {
   TPhotoCarousel Carousel;
   std::unique_ptr<TRandomSource> OwnRandom;
   TGame Game;  // Playing, TargetIndex, TargetSequence, Tiles
+  // Where the games' photos come from: the built-in ones or the chosen folder's,
+  // the next game's prepared in the background.
+  TPhotoLibrary PhotoLibrary{this};
+  QString PhotosOfThisRun;  // --photos: this run's folder, above the stored choice
   TArrowKeyHook KeyboardHook;
 
   enum class TBracketEnd { Normal, Aborted };
@@ -147,6 +155,11 @@ class TForm_Tessaryn final : public QWidget, public TGameHost {
   template <typename TDialog>
   void ShowMenuDialog();
   bool AskForNewPlayer();
+  // The next set of photos goes to the board and the film strip alike.
+  void StartNewGameWithNextPhotos();
+  // The folder the settings or the command line name; empty for the built-in photos.
+  void UseChosenPhotos();
+  void FitPhotosToBoard();
   [[noreturn]] void FailStartup(const QString& message);
   void MakeFolder(QString& folder, TSpecialFolder where, const QString& failure);
   void SetUpMenuButton(TTrovGameButton& button, int left, int top, int width, int height,

@@ -41,5 +41,5 @@ int main(int argc, char** argv) {
   TSingleInstanceGuard guard;
   if (!EnsureSingleInstance(guard)) return 0;
 
-  return RunProgram();
+  return RunProgram(nullptr, PhotosFolderArgument(argc, argv));
 }

@@ -548,6 +548,10 @@ void TTrovDsgStringGrid::BuildRowHint(const QPoint& viewportPos) {
         line.replace(QLatin1Char('|'), QLatin1Char('/'));
         hint += line + QLatin1Char('\n');
       }
+      if (RowHintTail) {
+        const QString tail = RowHintTail(row);
+        if (!tail.isEmpty()) hint += tail + QLatin1Char('\n');
+      }
     }
   } else if (viewportPos.x() < 0) {
     row = 0;  // over the header row

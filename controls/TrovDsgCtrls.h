@@ -135,8 +135,10 @@ class TTrovDsgStringGrid : public QTableView {
   TColor EditorColor() const { return EditorColorValue; }
   void SetEditorColor(TColor value);
 
-  bool DrawMods = false;      // tint odd data rows
-  bool ShowRowHint = true;    // build the row tooltip on mouse moves
+  bool DrawMods = false;    // tint odd data rows
+  bool ShowRowHint = true;  // build the row tooltip on mouse moves
+  // A line the owner adds under a data row's tooltip, for what no column shows.
+  std::function<QString(int row)> RowHintTail;
   bool FillSelected = true;   // paint the background of data cells
   bool HideSelected = false;  // frame the selected cells while focused
   bool ShowHint = false;      // tooltips shown; switched on by the row hint

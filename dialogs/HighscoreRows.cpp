@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dialogs/Unit_DLG_Highscore.h"
+#include "persistence/PhotoStore.h"
 #include "persistence/SQLUtils.h"
 
 THighscoreRows::THighscoreRows(QObject* parent) : QAbstractTableModel(parent) {
@@ -29,12 +30,14 @@ const THighscoreRows::TBlock& THighscoreRows::ReadBlock(int first) const {
     const int name = table->ColumnIndex(QStringLiteral("Name"));
     const int datum = table->ColumnIndex(QStringLiteral("Datum"));
     const int spielzeit = table->ColumnIndex(QStringLiteral("Spielzeit"));
+    const QSet<QString> own = ResultsWithOwnPhotos(first, BlockRows);
     block.reserve(static_cast<std::size_t>(table->RowCount()));
     for (; !table->AtEnd(); table->MoveNext()) {
       QString date;
       if (!StoredDateToDisplay(table->CellText(datum), date)) date.clear();
-      block.push_back(
-          {table->CellText(id), table->CellText(name), date, table->CellText(spielzeit)});
+      const QString resultId = table->CellText(id);
+      block.push_back({resultId, table->CellText(name), date, table->CellText(spielzeit),
+                       own.contains(resultId)});
     }
   }
   if (Blocks.size() >= KeptBlocks && !Recent.empty()) {
@@ -82,6 +85,11 @@ QVariant THighscoreRows::data(const QModelIndex& index, int role) const {
     default:
       return QString();
   }
+}
+
+bool THighscoreRows::OwnPhotos(int row) const {
+  const TRow* found = RowAt(row);
+  return found && found->OwnPhotos;
 }
 
 QString THighscoreRows::ResultId(int row) const {

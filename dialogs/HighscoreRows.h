@@ -24,6 +24,8 @@ class THighscoreRows : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   QString ResultId(int row) const;
+  // Whether the result was played with the player's own photos.
+  bool OwnPhotos(int row) const;
 
   static constexpr int BlockRows = 256;
   static constexpr std::size_t KeptBlocks = 4;
@@ -31,6 +33,7 @@ class THighscoreRows : public QAbstractTableModel {
  private:
   struct TRow {
     QString Id, Name, Date, Time;
+    bool OwnPhotos = false;
   };
   using TBlock = std::vector<TRow>;
   // The block of the row, read when it is not kept; nullptr when the read failed.

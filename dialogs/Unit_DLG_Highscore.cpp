@@ -56,6 +56,14 @@ TDLG_Highscore::TDLG_Highscore(QWidget* owner) : TProgramDialog(owner, {434, 377
   grid.setFont(DialogFont());
   grid.FontColor = 0x000000;
   grid.ShowHint = true;
+  // A fourth line for a result played with the player's own photos; the built-in
+  // photos are the rule and the list of a player who never chose looks as ever.
+  grid.RowHintTail = [this](int gridRow) {
+    const TTrovDsgStringGrid& shown = StringGrid_Highscore;
+    if (!Rows || gridRow < shown.FixedRows() || !Rows->OwnPhotos(shown.TableRowOf(gridRow)))
+      return QString();
+    return ColPhotos + QStringLiteral(": ") + TxtOwnPhotos;
+  };
 
   SetUpButton(Button_Clear, {120, 338, 186, 28}, CapClearHighscore);
   SetUpButton(Button_OK, {312, 338, 113, 28}, CapClose);

@@ -11,6 +11,7 @@
 
 #include "controls/MessageBoxes.h"
 #include "localization/Unit_Language.h"
+#include "media/ScreenCursor.h"
 #include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
 
@@ -46,6 +47,8 @@ TDLG_Player::TDLG_Player(QWidget* owner) : TProgramDialog(owner, {361, 234}) {
   setTabOrder(&Button_Start, &Button_Cancel);
   FormCreate();
 }
+
+TDLG_Player::~TDLG_Player() { StopWaiting(); }
 
 void TDLG_Player::FormCreate() {
   setWindowTitle(CapNewGame);
@@ -94,9 +97,49 @@ void TDLG_Player::StorePlayer() {
 }
 
 void TDLG_Player::Button_StartClick() {
-  if (!NameIsValid()) return;
+  if (Waiting || !NameIsValid()) return;
+  if (PendingPhotos()) {
+    WaitForPhotos();
+    return;
+  }
   StorePlayer();
   done(QDialog::Accepted);
 }
 
-void TDLG_Player::Button_CancelClick() { done(QDialog::Rejected); }
+std::optional<int> TDLG_Player::PendingPhotos() const {
+  return PhotosPending ? PhotosPending() : std::nullopt;
+}
+
+void TDLG_Player::WaitForPhotos() {
+  Waiting = true;
+  ComboBox_Name.setEnabled(false);
+  Button_Start.SetEnabled(false);
+  SetScreenCursor(Qt::BusyCursor);
+  PhotosProgressed();
+}
+
+void TDLG_Player::PhotosProgressed() {
+  if (!Waiting) return;
+  if (const std::optional<int> prepared = PendingPhotos()) {
+    Label_Text->setText(TxtPreparingPhotos.arg(*prepared));
+    return;
+  }
+  StopWaiting();
+  StorePlayer();
+  done(QDialog::Accepted);
+}
+
+void TDLG_Player::StopWaiting() {
+  if (!Waiting) return;
+  Waiting = false;
+  ResetScreenCursor();
+  Label_Text->setText(TxtEnterName);
+  ComboBox_Name.setEnabled(true);
+  Button_Start.SetEnabled(true);
+}
+
+// Also while the photos are prepared: the player need not wait for them.
+void TDLG_Player::Button_CancelClick() {
+  StopWaiting();
+  done(QDialog::Rejected);
+}

@@ -3,9 +3,13 @@
 
 #include "dialogs/Unit_DLG_Setup.h"
 
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QStandardPaths>
 
 #include "controls/MessageBoxes.h"
+#include "controls/PlainText.h"
+#include "dialogs/PhotoFolderStatus.h"
 #include "localization/Unit_Language.h"
 #include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
@@ -17,7 +21,7 @@ constexpr TColor TextColor = 0x000000;
 
 }  // namespace
 
-TDLG_Setup::TDLG_Setup(QWidget* owner) : TProgramDialog(owner, {313, 272}) {
+TDLG_Setup::TDLG_Setup(QWidget* owner) : TProgramDialog(owner, {313, 424}) {
   // The labels are transparent: they stand on Shape1, whose fill is their background.
   Label_Lang = AddLabel({32, 30, 0, 0}, LblLanguage, TextColor);
 
@@ -58,6 +62,7 @@ TDLG_Setup::TDLG_Setup(QWidget* owner) : TProgramDialog(owner, {313, 272}) {
   setTabOrder(&CheckBox_Music, &ScrollBar_Volume);
   setTabOrder(&ScrollBar_Volume, &Button_OK);
   setTabOrder(&Button_OK, &Button_Cancel);
+  SetUpPhotosGroup();
 
   FormCreate();
 
@@ -65,6 +70,28 @@ TDLG_Setup::TDLG_Setup(QWidget* owner) : TProgramDialog(owner, {313, 272}) {
   Timer1.setInterval(300);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Timer1.start();
+}
+
+void TDLG_Setup::SetUpPhotosGroup() {
+  Label_Photos = AddLabel({32, 286, 0, 0}, LblPhotos, TextColor);
+  ComboBox_Photos.setGeometry(32, 304, 253, 24);
+  ComboBox_Photos.setEditable(false);
+  ComboBox_Photos.setFont(DialogFont());
+  ComboBox_Photos.SetBorderColor(0x2E303B);
+  ComboBox_Photos.SetItemHeight(16);
+  Label_Photos->setBuddy(&ComboBox_Photos);
+  Label_Folder = AddLabel({32, 340, 160, 16}, QString(), TextColor);
+  SetUpButton(Button_Folder, {198, 334, 87, 28}, CapChooseFolder);
+  Label_FolderStatus = AddLabel({32, 368, 253, 32}, QString(), TextColor);
+  Label_FolderStatus->setWordWrap(true);
+  setTabOrder(&Button_Cancel, &ComboBox_Photos);
+  setTabOrder(&ComboBox_Photos, &Button_Folder);
+
+  ChooseFolder = [this](const QString& start) { return DesktopFolderChooser(start); };
+  Button_Folder.OnClick = [this] { Button_FolderClick(); };
+  connect(&Scanner, &TFolderScanner::Changed, this, [this] { ScannerChanged(); });
+  connect(&ComboBox_Photos, &QComboBox::currentIndexChanged, this,
+          [this] { ComboBox_PhotosChange(); });
 }
 
 void TDLG_Setup::SetUpCheckBox(TVistaQuadCheckBox& box, int top) {
@@ -95,6 +122,73 @@ void TDLG_Setup::FormCreate() {
   ScrollBar_Volume.setValue(SetupData->Volume);  // clamped to 0 … 100
   ComboBox_Lang.setCurrentIndex(LanguageOrGerman(SetupData->Lang));
   ScrollBar_VolumeChange();
+
+  Label_Photos->setText(LblPhotos);
+  FitLabel(*Label_Photos);
+  Button_Folder.SetCaption(CapChooseFolder);
+  Chosen = PhotoChoice;
+  const QSignalBlocker quiet(ComboBox_Photos);  // showing the stored choice is no change
+  ComboBox_Photos.clear();
+  ComboBox_Photos.addItems({TxtBuiltInPhotos, TxtFolderPhotos});
+  ComboBox_Photos.setCurrentIndex(Chosen.OwnFolder ? 1 : 0);
+  ShowFolder();
+  if (Chosen.OwnFolder) Scanner.Scan(Chosen.Folder);
+}
+
+QString TDLG_Setup::DesktopFolderChooser(const QString& start) {
+  return QFileDialog::getExistingDirectory(this, CapPhotoFolder, start);
+}
+
+// A folder is wanted: the one chosen before, or, with none yet, the player picks one.
+void TDLG_Setup::ComboBox_PhotosChange() {
+  const bool folderWanted = ComboBox_Photos.currentIndex() == 1;
+  if (folderWanted && Chosen.Folder.isEmpty()) {
+    Button_FolderClick();
+    if (Chosen.Folder.isEmpty()) {
+      ComboBox_Photos.setCurrentIndex(0);
+      return;
+    }
+  }
+  Chosen.OwnFolder = folderWanted;
+  ShowFolder();
+  if (folderWanted) Scanner.Scan(Chosen.Folder);
+}
+
+// The chooser starts at the folder chosen before, else at the player's pictures.
+void TDLG_Setup::Button_FolderClick() {
+  const QString start = Chosen.Folder.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                            : Chosen.Folder;
+  const QString folder = ChooseFolder ? ChooseFolder(start) : QString();
+  if (!folder.isEmpty()) UseFolder(folder);
+}
+
+void TDLG_Setup::UseFolder(const QString& folder) {
+  Chosen = {true, folder};
+  const QSignalBlocker quiet(ComboBox_Photos);  // the folder is there: nothing to ask
+  ComboBox_Photos.setCurrentIndex(1);
+  ShowFolder();
+  Scanner.Scan(folder);
+}
+
+void TDLG_Setup::ShowFolder() {
+  const QString shown = Chosen.Folder.isEmpty() ? TxtNoFolderChosen : Chosen.Folder;
+  Label_Folder->setText(
+      Label_Folder->fontMetrics().elidedText(shown, Qt::ElideMiddle, Label_Folder->width()));
+  Label_Folder->setToolTip(Chosen.Folder.isEmpty() ? QString() : PlainTextAsMarkup(Chosen.Folder));
+  Label_Folder->setEnabled(Chosen.OwnFolder);
+  ScannerChanged();
+}
+
+void TDLG_Setup::ScannerChanged() {
+  if (!Chosen.OwnFolder) {
+    Label_FolderStatus->clear();
+    Label_FolderStatus->setToolTip(QString());
+    return;
+  }
+  const TFolderStatus status = Scanner.Status();
+  Label_FolderStatus->setText(FolderStatusLine(status));
+  Label_FolderStatus->setToolTip(PlainTextAsMarkup(SkippedFilesList(status)));
 }
 
 // The number follows the bar at once; the output volume changes only after OK.
@@ -115,6 +209,8 @@ void TDLG_Setup::Button_OKClick() {
                            LanguageOrGerman(ComboBox_Lang.currentIndex())};
   // Written even when nothing changed; after a failed write the dialog stays open.
   if (!SucceedsOrShowsError([&] { SaveSetupAs(wanted); })) return;
+  // Stored only when it changed: a player who never chose leaves no trace of it.
+  if (Chosen != PhotoChoice && !SucceedsOrShowsError([&] { SavePhotoChoice(Chosen); })) return;
   done(QDialog::Accepted);
 }
 

@@ -18,7 +18,7 @@ QRect TPhotoCarousel::SlotRect(int slot) const {
     case 0:
       return {108, mid - 310, 150, 150};
     case 1:
-      return {39, mid - 143, 287, 287};
+      return {39, mid - 143, LargestSlotSide, LargestSlotSide};
     case 2:
       return {108, mid + 160, 150, 150};
     default:

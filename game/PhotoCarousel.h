@@ -18,6 +18,7 @@ class TPhotoCarousel {
  public:
   static constexpr int Left = 10;  // in the play area
   static constexpr int Width = 366;
+  static constexpr int LargestSlotSide = 287;  // the middle slot's
 
   QImage Picture;
   // The set the strip shows; the game hands the board the same one.

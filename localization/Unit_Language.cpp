@@ -61,6 +61,29 @@ QString AccPlayTime;
 QString MsgResultKept;
 QString CapPause;
 QString TxtGoOnAfterPause;
+QString LblPhotos;
+QString TxtBuiltInPhotos;
+QString TxtFolderPhotos;
+QString CapChooseFolder;
+QString CapPhotoFolder;
+QString TxtNoFolderChosen;
+QString TxtOnePhoto;
+QString TxtPhotoCount;
+QString TxtPhotosCompleted;
+QString TxtNoPhotosInFolder;
+QString TxtSearchingPhotos;
+QString TxtOneFileSkipped;
+QString TxtFilesSkipped;
+QString TxtFolderMissing;
+QString TxtSkipUnreadable;
+QString TxtSkipEmpty;
+QString TxtSkipNotAnImage;
+QString TxtSkipBroken;
+QString TxtSkipTooLarge;
+QString TxtSkipVanished;
+QString TxtPreparingPhotos;
+QString ColPhotos;
+QString TxtOwnPhotos;
 
 namespace {
 
@@ -285,6 +308,101 @@ const std::array<TEntryTexts, 2> PauseTable{{
     "P, Space, Return or a click on the board goes on",
     "Siga con P, Espacio, Intro o un clic en el tablero"}},
 }};
+
+const std::array<TEntryTexts, 23> PhotoTable{{
+  {&LblPhotos,
+   {"Fotos:",
+    "Photos:",
+    "Fotos:"}},
+  {&TxtBuiltInPhotos,
+   {"Eingebaute Fotos",
+    "Built-in photos",
+    "Fotos incluidas"}},
+  {&TxtFolderPhotos,
+   {"Fotos aus einem Ordner",
+    "Photos from a folder",
+    "Fotos de una carpeta"}},
+  {&CapChooseFolder,
+   {"Ordner …",
+    "Folder …",
+    "Carpeta …"}},
+  {&CapPhotoFolder,
+   {"Fotoordner wählen",
+    "Choose a photo folder",
+    "Elegir una carpeta de fotos"}},
+  {&TxtNoFolderChosen,
+   {"Kein Ordner gewählt",
+    "No folder chosen",
+    "Ninguna carpeta elegida"}},
+  {&TxtOnePhoto,
+   {"1 Foto",
+    "1 photo",
+    "1 foto"}},
+  {&TxtPhotoCount,
+   {"%1 Fotos",
+    "%1 photos",
+    "%1 fotos"}},
+  {&TxtPhotosCompleted,
+   {"%1: %2 eingebaute Fotos ergänzen das Spielfeld",
+    "%1: %2 built-in photos complete the board",
+    "%1: %2 fotos incluidas completan el tablero"}},
+  {&TxtNoPhotosInFolder,
+   {"keine Fotos in diesem Ordner",
+    "no photos in this folder",
+    "ninguna foto en esta carpeta"}},
+  {&TxtSearchingPhotos,
+   {"%1 bisher …",
+    "%1 so far …",
+    "%1 hasta ahora …"}},
+  {&TxtOneFileSkipped,
+   {"1 Datei übersprungen",
+    "1 file skipped",
+    "1 archivo omitido"}},
+  {&TxtFilesSkipped,
+   {"%1 Dateien übersprungen",
+    "%1 files skipped",
+    "%1 archivos omitidos"}},
+  {&TxtFolderMissing,
+   {"der Ordner ist nicht da: die eingebauten Fotos werden verwendet",
+    "the folder is not there: built-in photos are used",
+    "la carpeta no está: se usan las fotos incluidas"}},
+  {&TxtSkipUnreadable,
+   {"nicht lesbar",
+    "cannot be read",
+    "no se puede leer"}},
+  {&TxtSkipEmpty,
+   {"leere Datei",
+    "empty file",
+    "archivo vacío"}},
+  {&TxtSkipNotAnImage,
+   {"kein Bild",
+    "not an image",
+    "no es una imagen"}},
+  {&TxtSkipBroken,
+   {"beschädigt",
+    "damaged",
+    "dañado"}},
+  {&TxtSkipTooLarge,
+   {"zu groß",
+    "too large",
+    "demasiado grande"}},
+  {&TxtSkipVanished,
+   {"verschwunden",
+    "gone",
+    "desaparecido"}},
+  {&TxtPreparingPhotos,
+   {"Fotos werden vorbereitet %1/25",
+    "Preparing photos %1/25",
+    "Preparando fotos %1/25"}},
+  {&ColPhotos,
+   {"Fotos",
+    "Photos",
+    "Fotos"}},
+  {&TxtOwnPhotos,
+   {"Eigene Fotos",
+    "Own photos",
+    "Fotos propias"}},
+}};
 // clang-format on
 
 void ApplyTable(std::span<const TEntryTexts> rows, int code) {
@@ -313,6 +431,7 @@ void ApplyLanguage(int code) {
   ApplyTable(AccessibleTable, code);
   ApplyTable(StorageTable, code);
   ApplyTable(PauseTable, code);
+  ApplyTable(PhotoTable, code);
 }
 
 void ApplyLanguage() {

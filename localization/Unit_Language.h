@@ -68,6 +68,31 @@ extern QString MsgResultKept;
 // What the board shows while a game pauses, and how the player goes on.
 extern QString CapPause;
 extern QString TxtGoOnAfterPause;
+// The player's own photos: the settings group, the new game's wait and the
+// high-score row's fourth hint line. %1 and %2 are filled in where they are used.
+extern QString LblPhotos;
+extern QString TxtBuiltInPhotos;
+extern QString TxtFolderPhotos;
+extern QString CapChooseFolder;
+extern QString CapPhotoFolder;
+extern QString TxtNoFolderChosen;
+extern QString TxtOnePhoto;
+extern QString TxtPhotoCount;
+extern QString TxtPhotosCompleted;
+extern QString TxtNoPhotosInFolder;
+extern QString TxtSearchingPhotos;
+extern QString TxtOneFileSkipped;
+extern QString TxtFilesSkipped;
+extern QString TxtFolderMissing;
+extern QString TxtSkipUnreadable;
+extern QString TxtSkipEmpty;
+extern QString TxtSkipNotAnImage;
+extern QString TxtSkipBroken;
+extern QString TxtSkipTooLarge;
+extern QString TxtSkipVanished;
+extern QString TxtPreparingPhotos;
+extern QString ColPhotos;
+extern QString TxtOwnPhotos;
 
 // The spoken name of a board tile in the current language.
 QString TileAccessibleName(int row, int column, bool faceUp);

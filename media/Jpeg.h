@@ -14,6 +14,27 @@ class EJpegError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Raised when a JPEG's picture is larger than the decoder was allowed to take on.
+class EJpegTooLarge : public EJpegError {
+ public:
+  using EJpegError::EJpegError;
+};
+
+// What a photo's JPEG gives when decoded for a side it is drawn at.
+struct TScaledJpeg {
+  QImage Picture;       // RGB888, CMYK turned to RGB, greyscale with equal channels
+  int Orientation = 1;  // the EXIF orientation tag, 1 … 8 (1 when absent or unknown)
+  int FullWidth = 0;    // the picture's own size, before DCT scaling
+  int FullHeight = 0;
+};
+// Decodes the JPEG file open at `fd` (read from its current position) at the smallest
+// DCT scale 1/1, 1/2, 1/4 or 1/8 whose short side still covers `shortSide`. A
+// picture of more than `maxPixels` raises EJpegTooLarge before anything is decoded;
+// a file that ends before its picture does raises EJpegError.
+TScaledJpeg DecodeJpegFile(int fd, int shortSide, qint64 maxPixels);
+// The DCT scale denominator (1, 2, 4 or 8) for a picture whose short side is `fullShort`.
+int JpegScaleDenominator(int fullShort, int shortSide);
+
 // Decodes JPEG bytes into a 24-bit (RGB888) bitmap of the picture's size; a
 // grayscale JPEG comes out with equal channels. On an error the bitmap keeps
 // what it held and EJpegError is raised.

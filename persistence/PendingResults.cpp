@@ -3,18 +3,16 @@
 
 #include "persistence/PendingResults.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
 
+#include "persistence/PhotoStore.h"
+#include "persistence/PrivateFile.h"
 #include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
 
@@ -36,6 +34,7 @@ std::vector<TPendingResult> ReadFile() {
     result.Key = object.value("key").toString();
     result.Name = object.value("name").toString();
     result.Datum = QDate::fromString(object.value("date").toString(), Qt::ISODate);
+    result.OwnPhotos = object.value("own-photos").toBool();
     const auto time = ParsePlayTime(object.value("time").toString());
     if (result.Key.isEmpty() || !time) continue;
     result.Spielzeit = *time;
@@ -44,39 +43,19 @@ std::vector<TPendingResult> ReadFile() {
   return read;
 }
 
-// Writes the file whole under a temporary name and renames it into place, so a
-// kill at any moment leaves the old file or the new one; an empty list removes it.
+// Writes the file whole (WritePrivateFile); an empty list removes it.
 bool WriteFile(const std::vector<TPendingResult>& results) {
   if (PendingFile.isEmpty()) return false;
   const QByteArray path = QFile::encodeName(PendingFile);
   if (results.empty()) return unlink(path.constData()) == 0 || errno == ENOENT;
-  const QString folder = QFileInfo(PendingFile).path();
-  if (!QDir().mkpath(folder)) return false;
   QJsonArray list;
   for (const TPendingResult& result : results)
     list.append(QJsonObject{{"key", result.Key},
                             {"name", result.Name},
                             {"date", result.Datum.toString(Qt::ISODate)},
-                            {"time", FormatPlayTime(result.Spielzeit)}});
-  const QByteArray bytes = QJsonDocument(QJsonObject{{"results", list}}).toJson();
-  const QByteArray temporary = path + ".new";
-  const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  fchmod(fd, 0600);  // a leftover of a killed run may have had other modes
-  const bool written = write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) ==
-                           static_cast<ssize_t>(bytes.size()) &&
-                       fsync(fd) == 0;
-  close(fd);
-  if (!written || rename(temporary.constData(), path.constData()) != 0) {
-    unlink(temporary.constData());
-    return false;
-  }
-  const int dir = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
+                            {"time", FormatPlayTime(result.Spielzeit)},
+                            {"own-photos", result.OwnPhotos}});
+  return WritePrivateFile(PendingFile, QJsonDocument(QJsonObject{{"results", list}}).toJson());
 }
 
 // What the file holds, then what only memory holds, each key once.
@@ -112,6 +91,7 @@ void StoreOnce(const TPendingResult& result) {
       return;
     const QString id = NextRecordId(QStringLiteral("SR"), QStringLiteral("tab_spieler"),
                                     QStringLiteral("Spieler_ID"));
+    StoreResultPhotoKind(id, result.OwnPhotos);
     Database->Execute(InsertResultStatement(id, result.Name, result.Datum, result.Spielzeit));
     Database->Execute(QStringLiteral("INSERT INTO tab_vorgemerkt (Vormerk_ID) VALUES (") +
                       QuoteText(result.Key) + QStringLiteral(")"));
@@ -121,13 +101,8 @@ void StoreOnce(const TPendingResult& result) {
 }  // namespace
 
 QString DefaultPendingResultsFile() {
-  QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  if (state.isEmpty() || !QDir::isAbsolutePath(state)) {
-    const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty() || !QDir::isAbsolutePath(home)) return QString();
-    state = home + QStringLiteral("/.local/state");
-  }
-  return state + QStringLiteral("/tessaryn-puzzle/pending-results");
+  const QString state = ProgramStateFolder();
+  return state.isEmpty() ? QString() : state + QStringLiteral("/pending-results");
 }
 
 void SetPendingResultsFile(const QString& path) { PendingFile = path; }
@@ -138,6 +113,7 @@ bool KeepPendingResult(const TSpielerDaten& player) {
   result.Name = player.Name;
   result.Datum = player.Datum;
   result.Spielzeit = player.Spielzeit;
+  result.OwnPhotos = player.OwnPhotos;
   InMemory.push_back(result);
   return WriteFile(Merged());
 }

@@ -22,6 +22,7 @@ struct TPendingResult {
   QString Name;
   QDate Datum;
   std::chrono::seconds Spielzeit{0};
+  bool OwnPhotos = false;
 };
 
 // "$XDG_STATE_HOME/tessaryn-puzzle/pending-results" ("~/.local/state" when the

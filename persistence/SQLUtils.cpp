@@ -11,6 +11,7 @@
 #include <QSet>
 #include <array>
 
+#include "persistence/PhotoStore.h"
 #include "persistence/VarUnit.h"
 
 namespace {
@@ -381,9 +382,10 @@ bool InsertResult(QString& id) {
     try {
       InOwnTransaction([&] {
         id = NextRecordId(QStringLiteral("SR"), PlayerTable, QStringLiteral("Spieler_ID"));
-        if (!id.isEmpty())
-          Database->Execute(InsertResultStatement(id, PlayerData->Name, PlayerData->Datum,
-                                                  PlayerData->Spielzeit));
+        if (id.isEmpty()) return;
+        StoreResultPhotoKind(id, PlayerData->OwnPhotos);
+        Database->Execute(
+            InsertResultStatement(id, PlayerData->Name, PlayerData->Datum, PlayerData->Spielzeit));
       });
       break;
     } catch (const ESQLiteException& error) {

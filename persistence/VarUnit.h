@@ -27,6 +27,7 @@ class TSpielerDaten {
   QString Name;  // exactly as typed, blanks included
   QDate Datum;
   std::chrono::seconds Spielzeit{0};
+  bool OwnPhotos = false;  // played with the player's own photos, not the built-in ones
 };
 
 // The program-wide objects: the one connection, the settings, the current

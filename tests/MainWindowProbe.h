@@ -34,6 +34,7 @@ struct TMainWindowProbe {
   TPhotoCarousel& Carousel = Form.Carousel;
   TGame& Game = Form.Game;
   TArrowKeyHook& KeyboardHook = Form.KeyboardHook;
+  TPhotoLibrary& PhotoLibrary = Form.PhotoLibrary;
 };
 
 inline TMainWindowProbe Probe(TForm_Tessaryn& form) { return TMainWindowProbe(form); }

@@ -78,7 +78,7 @@ TEST_F(SetupDialog, ControlsAreFilledFromTheSettings) {
 
 TEST_F(SetupDialog, GermanTextsAndGeometry) {
   TDLG_Setup dialog;
-  EXPECT_EQ(dialog.size(), QSize(313, 272));
+  EXPECT_EQ(dialog.size(), QSize(313, 424)) << "taller by the photos group";
   EXPECT_EQ(dialog.windowTitle(), "Einstellungen");
   EXPECT_EQ(dialog.Shape1.geometry(), QRect(16, 16, 281, 201));
   EXPECT_EQ(dialog.Label_Lang->text(), "Sprache:");
@@ -131,7 +131,7 @@ TEST_F(SetupDialog, LooksAsDrawn) {
   };
   const TPixel pixels[] = {
       {5, 0, 0xB7BDC8},                          // the background gradient, top
-      {5, 271, 0x555E6C},                        // and bottom
+      {5, 423, 0x555E6C},                        // and bottom
       {16, 16, 0x2E303B},                        // the panel's border
       {296, 216, 0x2E303B}, {32, 30, 0xE6E8EC},  // the labels stand on the panel's colour
       {32, 158, 0xE6E8EC},  {264, 179, 0xE6E8EC},

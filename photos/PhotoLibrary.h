@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Tessaryn Puzzle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "photos/FolderStatus.h"
+#include "photos/PhotoSource.h"
+
+struct TPreparedPhoto;
+
+// Scans one folder in the background (the settings dialog's line while the player chooses).
+class TFolderScanner : public QObject {
+  Q_OBJECT
+ public:
+  explicit TFolderScanner(QObject* parent = nullptr);
+  ~TFolderScanner() override;
+  void Scan(const QString& folder);  // cancels a scan under way
+  TFolderStatus Status() const;
+  // The usable photos found so far, each content once.
+  std::vector<TPhotoFile> Files() const;
+ signals:
+  void Changed();  // the count rose, a file was skipped, or the scan ended
+
+ private:
+  struct TScan;
+  std::shared_ptr<TScan> Running;
+  std::thread Walker;
+  void Stop();
+};
+
+// The photos the games draw from: the built-in ones, or a folder's, prepared in the background.
+class TPhotoLibrary : public QObject {
+  Q_OBJECT
+ public:
+  explicit TPhotoLibrary(QObject* parent = nullptr);
+  ~TPhotoLibrary() override;
+  // Empty: the built-in photos. Otherwise scans the folder and starts preparing the next game's
+  // photos.
+  void SetFolder(const QString& folder);
+  QString Folder() const;
+  // The largest side, in device pixels, that the game draws a photo at (tile side × device pixel
+  // ratio).
+  void SetLargestSide(int devicePixels);
+  TFolderStatus Status() const;
+  // The set shown now: the idle film strip, and the board and film strip of the game under way.
+  std::shared_ptr<const TPhotoSource> Current() const;
+  // Whether the next game's 25 photos are prepared (always for the built-in photos or a gone
+  // folder).
+  bool NextReady() const;
+  int NextPrepared() const;  // photos of the next set prepared so far, of 25
+  // Makes the next set current and starts preparing the one after it. With the folder gone or
+  // giving fewer than 25 photos, built-in photos complete the set (all 25 when none is usable).
+  std::shared_ptr<const TPhotoSource> TakeNext();
+ signals:
+  void StatusChanged();        // scan progress, skipped files, the folder gone or back
+  void NextProgressChanged();  // one more photo of the next set prepared, or the set ready
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> State;
+  void ScanChanged();
+  void StartNext();
+  void Submit(int slot);
+  void Delivered(int generation, int slot, const TPreparedPhoto& prepared);
+  bool FolderGone();
+};
