@@ -271,9 +271,16 @@ TEST_P(TDialogKeys, EveryDialogTakesTheKeysAndAnswersEscAndReturn) {
     // never blocks the loop it runs in, cancelled when the case is over.
     QObject poll;
     std::function<void()> whenOpen = [&] {
-      QDialog* dialog = DialogWithKeyboard();
-      if (!dialog || qstrcmp(dialog->metaObject()->className(), c.DialogClass) != 0) {
+      QDialog* dialog = nullptr;
+      for (QDialog* open : OpenDialogs())
+        if (qstrcmp(open->metaObject()->className(), c.DialogClass) == 0) dialog = open;
+      if (!dialog) {
         QTimer::singleShot(1, &poll, whenOpen);
+        return;
+      }
+      if (!QTest::qWaitFor([&] { return DialogWithKeyboard() == dialog; }, 60000)) {
+        ADD_FAILURE() << c.DialogClass << " is open without the keyboard";
+        dialog->reject();
         return;
       }
       ExpectPlaced(*dialog);
