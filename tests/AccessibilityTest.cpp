@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 
 #include "app/Unit_Tessaryn.h"
+#include "controls/DialogLayer.h"
 #include "dialogs/Unit_DLG_Player.h"
 #include "dialogs/Unit_DLG_Setup.h"
 #include "localization/Unit_Language.h"
@@ -194,4 +198,50 @@ TEST_F(TAccessibleMainWindow, TheFramedTileIsTheFocusedOne) {
   QTest::keyClick(&Form, Qt::Key_Down);
   EXPECT_EQ(focused(), std::vector<int>{6});
   EXPECT_EQ(NameOf(Probe(Form).Game.TileAt(6)), "Foto, Reihe 2, Spalte 2, verdeckt");
+}
+
+// Inside the main window (Wayland) the layer is the dialog a screen reader
+// meets, named by the dialog's title, and the dialog's controls lie in it by
+// their names; as a window of its own the dialog is the dialog.
+TEST_F(TAccessibleMainWindow, ADialogInsideTheWindowIsOneDialogNamedByItsTitle) {
+  for (bool inWindow : {true, false}) {
+    SCOPED_TRACE(inWindow ? "inside the main window" : "a window of its own");
+    SetDialogsInWindow(inWindow);
+    TDLG_Setup dialog(&Form);
+    QAccessible::Role dialogRole = QAccessible::NoRole, layerRole = QAccessible::NoRole;
+    QString layerName, okName;
+    bool okInLayer = false;
+    QTimer::singleShot(0, [&] {
+      dialogRole = Accessible(&dialog)->role();
+      okName = NameOf(&dialog.Button_OK);
+      if (auto* layer = Form.findChild<TDialogLayer*>()) {
+        layerRole = Accessible(layer)->role();
+        layerName = NameOf(layer);
+        for (QAccessibleInterface* up = Accessible(&dialog.Button_OK); up; up = up->parent())
+          okInLayer = okInLayer || up->object() == layer;
+      }
+      // Closed the player's way once it has the keyboard, or at last by hand.
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == &dialog || dialog.isAncestorOf(focus));
+      }));
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+      if (dialog.isVisible()) {
+        ADD_FAILURE() << "Esc did not close it";
+        dialog.reject();
+      }
+    });
+    TDialogRunner screen;
+    screen.RunDialog(dialog);
+    EXPECT_EQ(okName, "OK");
+    if (inWindow) {
+      EXPECT_EQ(layerRole, QAccessible::Dialog);
+      EXPECT_EQ(layerName, CapSettings);
+      EXPECT_EQ(dialogRole, QAccessible::Pane) << "one dialog, not two";
+      EXPECT_TRUE(okInLayer);
+    } else {
+      EXPECT_EQ(dialogRole, QAccessible::Dialog);
+    }
+  }
+  SetDialogsInWindow(false);
 }
