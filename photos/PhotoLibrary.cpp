@@ -199,6 +199,8 @@ TPhotoLibrary::~TPhotoLibrary() {
 }
 
 void TPhotoLibrary::SetFolder(const QString& folder) {
+  // The same folder again (the settings confirmed unchanged) keeps what is prepared.
+  if (!folder.isEmpty() && folder == State->Folder && State->Exists) return;
   State->Folder = folder;
   State->Scanned = false;
   State->Exists = true;
@@ -272,7 +274,9 @@ bool TPhotoLibrary::FolderGone() {
   if (exists == state.Exists) return !exists;
   state.Exists = exists;
   if (exists) {
-    SetFolder(state.Folder);
+    const QString folder = state.Folder;
+    state.Folder.clear();  // so that the folder is taken up anew
+    SetFolder(folder);
   } else {
     state.Next.reset();
     *state.Cancelled = true;

@@ -486,6 +486,12 @@ TEST(PhotoLibrary, ConsecutiveGamesTakeUnshownPhotosAlsoInTheNextRun) {
   int unseen = 0;
   for (const int photo : third) unseen += seen.count(photo) ? 0 : 1;
   EXPECT_EQ(unseen, 10);
+  // The settings confirmed with the same folder keep the prepared set.
+  ASSERT_EVENTUALLY(second.NextReady());
+  QSignalSpy progress(&second, &TPhotoLibrary::NextProgressChanged);
+  second.SetFolder(folder.Path());
+  EXPECT_TRUE(second.NextReady());
+  EXPECT_EQ(progress.count(), 0);
   struct stat info;
   const QString bags = home.Path() + "/.local/state/tessaryn-puzzle/photo-bags";
   const QStringList files = QDir(bags).entryList(QDir::Files);
