@@ -153,6 +153,7 @@ BENCHMARK(BM_Floor25JpegDecodesAtOneEighth)
     ->MeasureProcessCPUTime()
     ->Iterations(2);
 
+// The walk, during which the settings line's count rises.
 void BM_ScanFolder(benchmark::State& state) {
   const QByteArray folder = QFile::encodeName(LargeFolder());
   const std::atomic<bool> never{false};
@@ -165,6 +166,20 @@ void BM_ScanFolder(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond);
+
+// The whole scan as the scanner runs it: the walk, then each file's first bytes.
+void BM_ScanFolderAndCheckFiles(benchmark::State& state) {
+  const QByteArray folder = QFile::encodeName(LargeFolder());
+  const std::atomic<bool> never{false};
+  for (auto _ : state) {
+    std::vector<TPhotoFile> found;
+    TFolderWalk walk;
+    walk.OnPhoto = [&](const TPhotoFile& file) { found.push_back(file); };
+    walk.Run(folder, never);
+    for (const TPhotoFile& file : found) benchmark::DoNotOptimize(CheckPhotoFile(file.Path));
+  }
+}
+BENCHMARK(BM_ScanFolderAndCheckFiles)->Unit(benchmark::kMillisecond);
 
 int BareWalk(const QByteArray& folder) {
   DIR* listing = opendir(folder.constData());
