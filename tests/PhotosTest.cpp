@@ -254,6 +254,7 @@ TEST(PhotoCache, KeepsPrivateFilesFindsThemWhileTheFileIsUnchangedAndStaysInItsB
   TPhotoFile file{Native(path), 100, 5, 1};
   const TPhotoCache cache;
   EXPECT_TRUE(cache.Folder().startsWith(home.Path() + "/.cache/tessaryn-puzzle"));
+  QDir().mkpath(cache.Folder());  // as a careless earlier program may have left it: 0755
   ASSERT_FALSE(PreparePhoto(file, 64, cache).Failure);
 
   struct stat info;
