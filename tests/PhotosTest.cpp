@@ -439,6 +439,20 @@ TEST(PhotoLibrary, BuiltInPhotosCompleteABoardOfFewerThan25) {
   }
 }
 
+TEST(PhotoLibrary, PreparesAtTheLargestSideTheGameDraws) {
+  TFreshHome home;
+  TPhotoFolder folder;
+  folder.Add(0, 30);
+  TPhotoLibrary library;
+  library.SetLargestSide(40);
+  library.SetFolder(folder.Path());
+  EXPECT_EQ(NextSet(library)->Photo(1, 40).size(), QSize(40, 40));
+  // A larger screen (or a higher device pixel ratio) asks for more: the next set is made anew.
+  ASSERT_EVENTUALLY(library.NextReady());
+  library.SetLargestSide(90);
+  EXPECT_EQ(NextSet(library)->Photo(1, 90).size(), QSize(90, 90));
+}
+
 TEST(PhotoLibrary, ConsecutiveGamesTakeUnshownPhotosAlsoInTheNextRun) {
   TFreshHome home;
   TPhotoFolder folder;
