@@ -82,6 +82,11 @@ int main(int argc, char** argv) {
   reporter.PrintTime("BM_IntroTick", 2.0);
   reporter.PrintTime("BM_BuildBoard", 80.0);
   reporter.PrintTime("BM_AdvanceTarget", 10.0);
+  reporter.PrintRatio("BM_NewGameFromPreparedFolder/iterations:10", "BM_BuildBoard", 1.5);
+  reporter.PrintRatio("BM_PrepareFolderCold/iterations:2/process_time",
+                      "BM_Floor25JpegDecodesAtOneEighth/iterations:2/process_time", 1.3);
+  reporter.PrintRatio("BM_ScanFolder", "BM_BareReaddirStatWalk", 2.0);
+  reporter.PrintRatio("BM_ScanFolderAndCheckFiles", "BM_BareReaddirStatWalk", 2.0);
   reporter.PrintRatio("BM_RankOfResult/100000", "BM_BareRankCount/100000", 2.0);
   reporter.PrintRatio("BM_RankOfResult/100000", "BM_RankOfResult/1000", 3.0);
   reporter.PrintRatio("BM_OpenHighscoreList/100000", "BM_OpenHighscoreList/1000", 3.0);

@@ -14,16 +14,21 @@
 #include <QImageWriter>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "media/Jpeg.h"
 
 namespace {
 
+// The folder and the program's folder above it, readable by the user alone also when an
+// earlier run or another program made them with other modes.
 bool MakePrivateFolder(const QByteArray& path) {
   for (qsizetype slash = path.indexOf('/', 1); slash != -1; slash = path.indexOf('/', slash + 1))
     mkdir(path.left(slash).constData(), 0700);
-  return mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
+  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+  chmod(path.left(path.lastIndexOf('/')).constData(), 0700);
+  return chmod(path.constData(), 0700) == 0;
 }
 
 QByteArray ReadWhole(const QByteArray& path) {

@@ -153,7 +153,7 @@ struct TPhotoLibrary::TState {
   std::unordered_map<quint64, std::size_t> FileOfKey;
   std::unordered_set<quint64> Failed;  // keys whose file failed at preparation
   std::vector<TSkippedFile> FailedFiles;
-  std::unique_ptr<TShuffleBag> Bag;
+  std::shared_ptr<TShuffleBag> Bag;
   std::mt19937_64 Random{std::random_device{}()};
 
   std::shared_ptr<const TPhotoSource> Current = BuiltInPhotos();
@@ -168,6 +168,7 @@ struct TPhotoLibrary::TState {
 
   std::shared_ptr<const TPhotoCache> Cache = std::make_shared<TPhotoCache>();
   QThreadPool Workers;
+  QThreadPool BagWriter;
 
   std::vector<quint64> UsableKeys() const {
     std::vector<quint64> keys;
@@ -189,6 +190,7 @@ struct TPhotoLibrary::TState {
 
 TPhotoLibrary::TPhotoLibrary(QObject* parent) : QObject(parent), State(std::make_unique<TState>()) {
   State->Workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+  State->BagWriter.setMaxThreadCount(1);
   connect(&State->Scanner, &TFolderScanner::Changed, this, &TPhotoLibrary::ScanChanged);
 }
 
@@ -196,9 +198,12 @@ TPhotoLibrary::~TPhotoLibrary() {
   *State->Cancelled = true;
   State->Workers.clear();
   State->Workers.waitForDone();
+  State->BagWriter.waitForDone();
 }
 
 void TPhotoLibrary::SetFolder(const QString& folder) {
+  // The same folder again (the settings confirmed unchanged) keeps what is prepared.
+  if (!folder.isEmpty() && folder == State->Folder && State->Exists) return;
   State->Folder = folder;
   State->Scanned = false;
   State->Exists = true;
@@ -259,7 +264,11 @@ std::shared_ptr<const TPhotoSource> TPhotoLibrary::TakeNext() {
   }
   state.Current = state.Next;
   state.CurrentKeys = std::unordered_set<quint64>(shown.begin(), shown.end());
-  state.Bag->MarkShown(shown, state.UsableKeys());
+  // One writer thread: the bag's file is synced to disk, and writes keep their order.
+  state.BagWriter.start(
+      [bag = state.Bag, contents = state.Bag->MarkShown(shown, state.UsableKeys())] {
+        bag->Store(contents);
+      });
   state.Next.reset();
   StartNext();
   return state.Current;
@@ -272,7 +281,9 @@ bool TPhotoLibrary::FolderGone() {
   if (exists == state.Exists) return !exists;
   state.Exists = exists;
   if (exists) {
-    SetFolder(state.Folder);
+    const QString folder = state.Folder;
+    state.Folder.clear();  // so that the folder is taken up anew
+    SetFolder(folder);
   } else {
     state.Next.reset();
     *state.Cancelled = true;
@@ -291,7 +302,7 @@ void TPhotoLibrary::ScanChanged() {
     state.Exists = status.Exists;
     state.Files = state.Scanner.Files();
     for (std::size_t i = 0; i < state.Files.size(); ++i) state.FileOfKey[state.Files[i].Key] = i;
-    state.Bag = std::make_unique<TShuffleBag>(TShuffleBag::FileFor(state.Folder));
+    state.Bag = std::make_shared<TShuffleBag>(TShuffleBag::FileFor(state.Folder));
     StartNext();
   }
   emit StatusChanged();

@@ -45,7 +45,8 @@ std::vector<quint64> TShuffleBag::Draw(const std::vector<quint64>& usable, std::
   return drawn;
 }
 
-void TShuffleBag::MarkShown(const std::vector<quint64>& keys, const std::vector<quint64>& usable) {
+QByteArray TShuffleBag::MarkShown(const std::vector<quint64>& keys,
+                                  const std::vector<quint64>& usable) {
   std::unordered_set<quint64> again;
   for (const quint64 key : keys)
     if (!ShownKeys.insert(key).second) again.insert(key);
@@ -57,5 +58,9 @@ void TShuffleBag::MarkShown(const std::vector<quint64>& keys, const std::vector<
   QByteArray bytes;
   for (const quint64 key : ShownKeys)
     if (present.count(key)) bytes += QByteArray::number(key, 16) + '\n';
-  if (!File.isEmpty()) WritePrivateFile(File, bytes);
+  return bytes;
+}
+
+void TShuffleBag::Store(const QByteArray& contents) const {
+  if (!File.isEmpty()) WritePrivateFile(File, contents);
 }

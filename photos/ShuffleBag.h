@@ -24,9 +24,12 @@ class TShuffleBag {
                             const std::unordered_set<quint64>& avoided,
                             const std::unordered_set<quint64>& excluded,
                             std::mt19937_64& random) const;
-  // Marks a game's photos shown and stores the bag; a round that covered every usable
-  // photo ends, and the shown ones of the new round are those drawn past its end.
-  void MarkShown(const std::vector<quint64>& keys, const std::vector<quint64>& usable);
+  // Marks a game's photos shown; a round that covered every usable photo ends, and the
+  // shown ones of the new round are those drawn past its end. Answers the bag's file
+  // contents, for Store (off the GUI thread: it syncs the disk).
+  QByteArray MarkShown(const std::vector<quint64>& keys, const std::vector<quint64>& usable);
+  // Writes what MarkShown answered to the bag's file (mode 0600, replaced whole).
+  void Store(const QByteArray& contents) const;
   bool Shown(quint64 key) const { return ShownKeys.count(key) > 0; }
 
  private:

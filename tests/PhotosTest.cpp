@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include "photos/PreparePhoto.h"
 #include "tests/Eventually.h"
 #include "tests/FreshHome.h"
+#include "tests/JpegWriter.h"
 
 namespace {
 
@@ -72,37 +72,14 @@ QByteArray WithOrientation(const QByteArray& jpeg, int orientation) {
   return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
-// A 16 × 16 CMYK JPEG of one colour, written by libjpeg; Adobe's marker marks inverted inks.
+// A 16 × 16 CMYK JPEG of one colour; Adobe's marker marks inverted inks.
 QByteArray CmykJpeg(std::array<unsigned char, 4> inks, bool adobe) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = 16;
-  info.image_height = 16;
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);
-  jpeg_set_colorspace(&info, JCS_CMYK);
-  info.write_Adobe_marker = adobe;
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(16 * 4);
-  for (int x = 0; x < 16; ++x)
-    for (int c = 0; c < 4; ++c)
-      row[std::size_t(x * 4 + c)] = adobe ? 255 - inks[std::size_t(c)] : inks[std::size_t(c)];
-  while (info.next_scanline < 16) {
-    JSAMPROW line = row.data();
-    jpeg_write_scanlines(&info, &line, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-  free(out);
-  return bytes;
+  return EncodeJpegRows(16, 16, JCS_CMYK, adobe, [&](int, unsigned char* row) {
+    for (int x = 0; x < 16 * 4; ++x) {
+      const unsigned char ink = inks[std::size_t(x % 4)];
+      row[x] = adobe ? static_cast<unsigned char>(255 - ink) : ink;
+    }
+  });
 }
 
 quint32 Crc32(const QByteArray& bytes) {
@@ -277,6 +254,7 @@ TEST(PhotoCache, KeepsPrivateFilesFindsThemWhileTheFileIsUnchangedAndStaysInItsB
   TPhotoFile file{Native(path), 100, 5, 1};
   const TPhotoCache cache;
   EXPECT_TRUE(cache.Folder().startsWith(home.Path() + "/.cache/tessaryn-puzzle"));
+  QDir().mkpath(cache.Folder());  // as a careless earlier program may have left it: 0755
   ASSERT_FALSE(PreparePhoto(file, 64, cache).Failure);
 
   struct stat info;
@@ -461,6 +439,20 @@ TEST(PhotoLibrary, BuiltInPhotosCompleteABoardOfFewerThan25) {
   }
 }
 
+TEST(PhotoLibrary, PreparesAtTheLargestSideTheGameDraws) {
+  TFreshHome home;
+  TPhotoFolder folder;
+  folder.Add(0, 30);
+  TPhotoLibrary library;
+  library.SetLargestSide(40);
+  library.SetFolder(folder.Path());
+  EXPECT_EQ(NextSet(library)->Photo(1, 40).size(), QSize(40, 40));
+  // A larger screen (or a higher device pixel ratio) asks for more: the next set is made anew.
+  ASSERT_EVENTUALLY(library.NextReady());
+  library.SetLargestSide(90);
+  EXPECT_EQ(NextSet(library)->Photo(1, 90).size(), QSize(90, 90));
+}
+
 TEST(PhotoLibrary, ConsecutiveGamesTakeUnshownPhotosAlsoInTheNextRun) {
   TFreshHome home;
   TPhotoFolder folder;
@@ -486,6 +478,12 @@ TEST(PhotoLibrary, ConsecutiveGamesTakeUnshownPhotosAlsoInTheNextRun) {
   int unseen = 0;
   for (const int photo : third) unseen += seen.count(photo) ? 0 : 1;
   EXPECT_EQ(unseen, 10);
+  // The settings confirmed with the same folder keep the prepared set.
+  ASSERT_EVENTUALLY(second.NextReady());
+  QSignalSpy progress(&second, &TPhotoLibrary::NextProgressChanged);
+  second.SetFolder(folder.Path());
+  EXPECT_TRUE(second.NextReady());
+  EXPECT_EQ(progress.count(), 0);
   struct stat info;
   const QString bags = home.Path() + "/.local/state/tessaryn-puzzle/photo-bags";
   const QStringList files = QDir(bags).entryList(QDir::Files);
