@@ -234,10 +234,9 @@ void TForm_Tessaryn::FormActivate() {
 void TForm_Tessaryn::ShowIntro() {
   IntroForm = std::make_unique<TForm_Intro>(this);
   IntroForm->OnFinished = [this](QObject*) { IntroFinished(); };
-  // Full screen like the main window, so that no panel stays over it.
-  IntroForm->showFullScreen();
+  // Over all of the window's content, with the keyboard.
+  IntroForm->show();
   IntroForm->raise();
-  IntroForm->activateWindow();
   IntroForm->repaint();
 }
 

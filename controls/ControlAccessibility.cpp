@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QMessageBox>
 
+#include "controls/DialogLayer.h"
 #include "controls/PuzzleMemo.h"
 #include "controls/TrovGameButton.h"
 #include "controls/TrovLinkLabel.h"
@@ -146,6 +148,18 @@ class TLinkLabelAccessible : public QAccessibleWidget {
   }
 };
 
+// Inside a layer the layer is the dialog, named by the dialog's title; the
+// dialog itself is a pane of it, so that a screen reader meets one dialog.
+class TDialogAccessible : public QAccessibleWidget {
+ public:
+  explicit TDialogAccessible(QDialog* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+  QAccessible::Role role() const override {
+    return qobject_cast<TDialogLayer*>(widget()->parentWidget()) ? QAccessible::Pane
+                                                                 : QAccessible::Dialog;
+  }
+};
+
 // Qt asks once per class of the object's ancestry, most derived first: the first
 // question settles it, so subclasses of the controls get the same interface.
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
@@ -159,6 +173,11 @@ QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
   if (auto* tile = qobject_cast<TPuzzleMemo*>(object)) return new TTileAccessible(tile);
   if (auto* box = qobject_cast<TVistaQuadCheckBox*>(object)) return new TCheckBoxAccessible(box);
   if (auto* label = qobject_cast<TTrovLinkLabel*>(object)) return new TLinkLabelAccessible(label);
+  if (auto* layer = qobject_cast<TDialogLayer*>(object))
+    return new QAccessibleWidget(layer, QAccessible::Dialog);
+  // Message boxes keep Qt's own interface, which reads their text out.
+  if (auto* dialog = qobject_cast<QDialog*>(object); dialog && !qobject_cast<QMessageBox*>(dialog))
+    return new TDialogAccessible(dialog);
   return nullptr;
 }
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-#include "controls/DialogHost.h"
 #include "media/ScreenPlacement.h"
 
 namespace {
@@ -119,13 +118,9 @@ void TProgramDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-int TProgramDialog::exec() {
-  return ExecDialog(*this, [this] { return QDialog::exec(); });
-}
-
 void TProgramDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!isWindow()) return;  // a host centres it
+  if (!isWindow()) return;  // its layer centres it
   if (const QScreen* screen = ScreenOfOwner(parentWidget()))
     move(CentredIn(screen->geometry(), size()));
 }

@@ -4,31 +4,31 @@
 #include "controls/MessageBoxes.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <optional>
 
-#include "controls/DialogHost.h"
+#include "controls/DialogLayer.h"
 #include "media/ScreenPlacement.h"
 
 namespace {
 
 TDialogRunner ScreenRunner;
 TDialogRunner* Runner = &ScreenRunner;
+std::optional<bool> InWindowOverride;
 
 // Centred on the screen of the window it belongs to, as the dialogs are: Qt
 // alone would centre it over its parent or on the screen under the pointer.
 class TCentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
-  int exec() override {
-    return ExecDialog(*this, [this] { return QMessageBox::exec(); });
-  }
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // the box takes its final size here
-    if (!isWindow()) return;        // a host centres it
+    if (!isWindow()) return;        // its layer centres it
     if (const QScreen* screen = ScreenOfOwner(parentWidget()))
       move(CentredIn(screen->geometry(), size()));
   }
@@ -44,7 +44,23 @@ TDialogRunner& DialogRunner() { return *Runner; }
 
 void SetDialogRunner(TDialogRunner* runner) { Runner = runner ? runner : &ScreenRunner; }
 
-int TDialogRunner::RunDialog(QDialog& dialog) { return dialog.exec(); }
+bool DialogsInWindow() {
+  if (InWindowOverride) return *InWindowOverride;
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetDialogsInWindow(bool inWindow) { InWindowOverride = inWindow; }
+
+int TDialogRunner::Exec(QDialog& dialog) {
+  QWidget* const parent = dialog.parentWidget();
+  QWidget* const window = parent ? parent->window() : MainWindow();
+  // Before the main window shows (a start-up error) there is no window to lie in.
+  if (!DialogsInWindow() || !window || !window->isVisible()) return dialog.exec();
+  TDialogLayer layer(*window, dialog);
+  return layer.Exec();
+}
+
+int TDialogRunner::RunDialog(QDialog& dialog) { return Exec(dialog); }
 
 bool TDialogRunner::RunMessageBox(TMessageKind kind, const QString& title, const QString& text) {
   // Owned by the active window, or by the main window while none is active
@@ -60,12 +76,12 @@ bool TDialogRunner::RunMessageBox(TMessageKind kind, const QString& title, const
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    Exec(box);
     return box.clickedButton() == yes;
   }
   box.setIcon(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::Information);
   box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-  box.exec();
+  Exec(box);
   return true;
 }
 

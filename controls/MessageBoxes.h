@@ -27,6 +27,14 @@ void ShowInformationBox(const QString& text);
 // cross Qt's event handling.
 bool SucceedsOrShowsError(const std::function<void()>& step);
 
+// Where the modal windows show: as windows of their own, which the program
+// centres on the main window's screen (X11), or, where a program cannot place
+// its windows (Wayland), inside the window they belong to, each in a layer of
+// its own (controls/DialogLayer). Tests switch the second way on for the
+// offscreen platform.
+bool DialogsInWindow();
+void SetDialogsInWindow(bool inWindow);
+
 // How the program shows its modal windows, the dialogs and the message boxes.
 // The screen's runner shows them and waits for the player; a test puts in one
 // that answers them, so it walks through questions without a person.
@@ -38,6 +46,10 @@ class TDialogRunner {
   // Shows a message box; true when the player answers "Ja" (always for the
   // boxes with OK alone).
   virtual bool RunMessageBox(TMessageKind kind, const QString& title, const QString& text);
+
+ protected:
+  // Runs the dialog's modal loop the screen's way (DialogsInWindow); answers its result.
+  static int Exec(QDialog& dialog);
 };
 
 // The runner in use: the screen's, unless one was set.

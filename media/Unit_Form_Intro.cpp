@@ -12,10 +12,10 @@
 #include "media/ScreenCursor.h"
 #include "media/ScreenPlacement.h"
 
-// A splash window transient for the main window: desktops keep such windows
-// off their taskbars and pagers.
-TForm_Intro::TForm_Intro(QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+// Drawn inside the main window, over its content: the desktop never sees a
+// second surface, which could take the full-screen state from the main window
+// or show up in a taskbar.
+TForm_Intro::TForm_Intro(QWidget* owner) : TWindowCover(owner) {
   setWindowTitle(QStringLiteral("Intro"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -30,7 +30,8 @@ TForm_Intro::TForm_Intro(QWidget* owner)
 TForm_Intro::~TForm_Intro() { ResetScreenCursor(); }
 
 void TForm_Intro::FormCreate() {
-  if (const QScreen* screen = ScreenOfOwner(parentWidget())) setGeometry(screen->geometry());
+  if (!parentWidget())
+    if (const QScreen* screen = ScreenOfOwner(nullptr)) setGeometry(screen->geometry());
   SetScreenCursor(Qt::BlankCursor);
   LoadJpgResource(FireImage, QStringLiteral("FIRE"));
   BlendedImage = QImage(FireImage.size(), QImage::Format_RGB888);
@@ -38,13 +39,19 @@ void TForm_Intro::FormCreate() {
   BlendLevel = 255;
   SkipRequested = false;
   Timer_Blend.start();
+  DrawCanvas();
+}
 
+// Black, the logo, and the fire as far as it has faded in; drawn again when the
+// owner's size changes.
+void TForm_Intro::DrawCanvas() {
   Image_Intro = QImage(size(), QImage::Format_RGB32);
   Image_Intro.fill(Qt::black);
   QImage logo;
   LoadJpgResource(logo, QStringLiteral("TESSARYN"));
   QPainter painter(&Image_Intro);
   painter.drawImage(LogoPosition(logo.size()), logo);
+  if (BlendLevel < 255) painter.drawImage(FirePosition(), BlendedImage);
 }
 
 QPoint TForm_Intro::LogoPosition(QSize logo) const {
@@ -63,6 +70,7 @@ void TForm_Intro::Timer_BlendTimer() {
     return;
   }
   BlendBitmaps(BlendedImage, FireImage, BlendLevel);
+  if (Image_Intro.size() != size()) DrawCanvas();
   {
     QPainter painter(&Image_Intro);
     painter.drawImage(FirePosition(), BlendedImage);
@@ -71,18 +79,27 @@ void TForm_Intro::Timer_BlendTimer() {
 }
 
 void TForm_Intro::paintEvent(QPaintEvent*) {
+  if (Image_Intro.size() != size()) DrawCanvas();
   QPainter painter(this);
   painter.drawImage(0, 0, Image_Intro);
 }
 
-// Hidden on its way out: the pointer comes back at once, even if a dialog opens
-// before the form itself is gone.
-void TForm_Intro::hideEvent(QHideEvent* event) {
-  ResetScreenCursor();
-  QWidget::hideEvent(event);
+// Shown, it has the keyboard: Esc is for the intro, and no key reaches the
+// main window beneath.
+void TForm_Intro::showEvent(QShowEvent* event) {
+  TWindowCover::showEvent(event);
+  setFocus(Qt::OtherFocusReason);
 }
 
+// Hidden on its way out: the pointer comes back at once, even if a dialog opens
+// before the form itself is gone, and the keyboard goes back to the owner.
+void TForm_Intro::hideEvent(QHideEvent* event) {
+  ResetScreenCursor();
+  clearFocus();
+  TWindowCover::hideEvent(event);
+}
+
+// Every key counts, and none goes further (the cover keeps them from the owner).
 void TForm_Intro::keyPressEvent(QKeyEvent* event) {
   SkipRequested = event->key() == Qt::Key_Escape;
-  QWidget::keyPressEvent(event);
 }

@@ -8,14 +8,17 @@
 #include <QWidget>
 #include <functional>
 
-// The opening screen: black, above every window, the logo near the top and the
-// fire picture fading in from black at the bottom centre. When the fade has
+#include "media/WindowCover.h"
+
+// The opening screen: black over the whole main window, the logo near the top
+// and the fire picture fading in from black at the bottom centre. When the fade has
 // run its course, or Esc was the last key before a tick, it says so once
 // through OnFinished; the main window then releases it.
-class TForm_Intro : public QWidget {
+class TForm_Intro : public TWindowCover {
   Q_OBJECT
  public:
-  // Shown over the owner, as part of it: no taskbar or pager entry of its own.
+  // Drawn inside the owner, over all of it; without one (tests) a window of the
+  // screen's size.
   explicit TForm_Intro(QWidget* owner = nullptr);
   ~TForm_Intro() override;
 
@@ -29,6 +32,7 @@ class TForm_Intro : public QWidget {
   std::function<void(QObject* sender)> OnFinished;
 
   void FormCreate();
+  void DrawCanvas();
   void Timer_BlendTimer();
   QPoint FirePosition() const;
   QPoint LogoPosition(QSize logo) const;
@@ -36,5 +40,6 @@ class TForm_Intro : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -89,16 +91,60 @@ TEST(Intro, HidesTheMousePointerWhileItExists) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// The desktop shows the main window alone in its taskbar and pager.
-TEST(Intro, IsASplashOfItsOwnerWithoutATaskbarEntry) {
-  QWidget owner;
+namespace {
+
+// A main window stand-in: red, and it notes every key and click that reaches it.
+struct TOwner : QWidget {
+  QList<int> Keys;
+  int Clicks = 0;
+  TOwner() {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::red);
+    setPalette(colours);
+  }
+  void keyPressEvent(QKeyEvent* event) override { Keys << event->key(); }
+  void mousePressEvent(QMouseEvent*) override { ++Clicks; }
+};
+
+}  // namespace
+
+// The desktop sees the main window alone: the intro is drawn inside it, over
+// all of it, has the keyboard, and keeps every key and click from it.
+TEST(Intro, LiesInsideItsOwnerWithTheKeyboard) {
+  TOwner owner;
+  owner.resize(1024, 768);
   owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
   TForm_Intro intro(&owner);
   intro.Timer_Blend.stop();
   intro.show();
-  EXPECT_TRUE(intro.isWindow());
-  EXPECT_EQ(intro.windowType(), Qt::SplashScreen);
-  ASSERT_TRUE(intro.windowHandle());
-  EXPECT_EQ(intro.windowHandle()->transientParent(), owner.windowHandle());
-  EXPECT_EQ(intro.geometry(), owner.screen()->geometry());
+  EXPECT_FALSE(intro.isWindow());
+  EXPECT_EQ(intro.geometry(), owner.rect());
+  ASSERT_EVENTUALLY(QGuiApplication::focusWindow() == owner.windowHandle());
+  EXPECT_EQ(QApplication::focusWidget(), &intro);
+
+  const QImage shown = owner.grab().toImage();
+  EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 0)) << "black over the owner's red";
+  const QPoint logo = intro.LogoPosition({250, 75}) + QPoint(125, 37);
+  EXPECT_EQ(shown.pixel(logo), intro.Image_Intro.pixel(logo));
+
+  for (Qt::Key key : {Qt::Key_F5, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+    QTest::keyClick(QGuiApplication::focusWindow(), key);
+  QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, QPoint(512, 20));
+  EXPECT_EQ(owner.Keys, QList<int>()) << "no key reaches the window beneath";
+  EXPECT_EQ(owner.Clicks, 0);
+  EXPECT_TRUE(intro.SkipRequested) << "Esc was the last key";
+
+  // A new size of the window (full screen granted late, another screen): the
+  // intro covers it again, drawn for the new size.
+  owner.resize(800, 600);
+  EXPECT_EQ(intro.geometry(), owner.rect());
+  intro.SkipRequested = false;
+  intro.Timer_BlendTimer();
+  EXPECT_EQ(intro.Image_Intro.size(), QSize(800, 600));
+  EXPECT_EQ(intro.FirePosition(), QPoint(0, 0));
+
+  intro.hide();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr) << "the keyboard goes back to the window";
 }

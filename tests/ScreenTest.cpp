@@ -18,7 +18,7 @@
 #include "app/MainLayout.h"
 #include "app/Unit_Tessaryn.h"
 #include "controls/DialogBase.h"
-#include "controls/DialogHost.h"
+#include "controls/DialogLayer.h"
 #include "controls/MessageBoxes.h"
 #include "dialogs/Unit_DLG_Player.h"
 #include "game/GameRules.h"
@@ -132,7 +132,8 @@ TEST_F(TScreens, FollowsItsScreenAndLaysOutAgain) {
 }
 
 // Whether owned by the main window, by nothing, or (a message box) by the
-// active window or else the main window: centred on the main window's screen.
+// active window or else the main window: centred on the main window's screen;
+// the intro lies over the main window there.
 TEST_F(TScreens, DialogsMessageBoxesAndTheIntroOpenOnTheMainWindowsScreen) {
   Form.windowHandle()->setScreen(Second);
   ASSERT_EQ(Form.geometry(), Second->geometry());
@@ -165,73 +166,74 @@ TEST_F(TScreens, DialogsMessageBoxesAndTheIntroOpenOnTheMainWindowsScreen) {
 
   TForm_Intro intro(&Form);
   intro.Timer_Blend.stop();
-  EXPECT_EQ(intro.geometry(), area) << "the intro covers the main window's screen";
+  EXPECT_EQ(intro.parentWidget(), &Form);
+  EXPECT_EQ(intro.geometry(), Form.rect()) << "the intro covers the main window, its screen";
 }
 
-// Where windows cannot be placed (Wayland), a dialog or message box runs in a
-// full-screen host over the main window's screen, centred in it, and is a
-// window of its own again afterwards.
-TEST_F(TScreens, InAHostDialogsAndMessageBoxesAreCentredOnTheMainWindowsScreen) {
+// Where windows cannot be placed (Wayland), a dialog or message box lies in a
+// layer inside the main window, centred in it, and the desktop sees no window
+// besides the main window; afterwards the dialog is a window of its own again.
+TEST_F(TScreens, InTheWindowDialogsAndMessageBoxesAreCentredInTheMainWindow) {
   Form.windowHandle()->setScreen(Second);
   ASSERT_EQ(Form.geometry(), Second->geometry());
-  struct TInHost {
-    TInHost() { SetDialogsRunInHost(true); }
-    ~TInHost() { SetDialogsRunInHost(false); }
-  } inHost;
-  struct THosted {
+  struct TInWindow {
+    TInWindow() { SetDialogsInWindow(true); }
+    ~TInWindow() { SetDialogsInWindow(false); }
+  } inWindow;
+  struct TLaidIn {
     bool Found = false;
-    QWidget* HostOwner = nullptr;
-    QRect HostGeometry;
-    bool FullScreen = false, Modal = false;
+    QRect LayerGeometry;
     QPoint At, CentredAt;
+    QStringList OtherWindows;
   };
-  // Reads the host of the running modal dialog, then closes the dialog with the key.
-  const auto inspect = [](THosted& hosted, Qt::Key closingKey) {
-    QTimer::singleShot(0, [&hosted, closingKey] {
-      QWidget* host = QApplication::activeModalWidget();
+  // Reads the layer of the running dialog, then closes the dialog with a key
+  // pressed where the desktop would deliver it: on the window with the keyboard.
+  const auto inspect = [this](TLaidIn& laidIn, Qt::Key closingKey) {
+    QTimer::singleShot(0, [this, &laidIn, closingKey] {
+      auto* layer = Form.findChild<TDialogLayer*>();
       QDialog* dialog =
-          host ? host->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+          layer ? layer->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
       if (!dialog) {
-        ADD_FAILURE() << "no dialog in a modal host";
+        ADD_FAILURE() << "no dialog in a layer";
         for (QWidget* widget : QApplication::allWidgets())
           if (auto* open = qobject_cast<QDialog*>(widget); open && open->isVisible())
             open->reject();
         return;
       }
-      hosted.Found = true;
-      hosted.HostOwner = host->parentWidget();
-      hosted.HostGeometry = host->geometry();
-      hosted.FullScreen = host->windowState() & Qt::WindowFullScreen;
-      hosted.Modal = host->isModal();
-      hosted.At = dialog->pos();
-      hosted.CentredAt = CentredIn(host->rect(), dialog->size());
-      QTest::keyClick(dialog, closingKey);
+      laidIn.Found = true;
+      laidIn.LayerGeometry = layer->geometry();
+      laidIn.At = dialog->pos();
+      laidIn.CentredAt = CentredIn(layer->rect(), dialog->size());
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != &Form)
+          laidIn.OtherWindows << window->metaObject()->className();
+      QTest::keyClick(QGuiApplication::focusWindow(), closingKey);
     });
   };
-  const auto expectCentred = [this](const THosted& hosted) {
-    ASSERT_TRUE(hosted.Found);
-    EXPECT_EQ(hosted.HostOwner, &Form) << "the host belongs to the main window";
-    EXPECT_EQ(hosted.HostGeometry, Second->geometry());
-    EXPECT_TRUE(hosted.FullScreen);
-    EXPECT_TRUE(hosted.Modal);
-    EXPECT_EQ(hosted.At, hosted.CentredAt);
+  const auto expectCentred = [this](const TLaidIn& laidIn) {
+    ASSERT_TRUE(laidIn.Found);
+    EXPECT_EQ(laidIn.LayerGeometry, Form.rect()) << "the layer covers the main window";
+    EXPECT_EQ(laidIn.At, laidIn.CentredAt);
+    EXPECT_EQ(laidIn.OtherWindows, QStringList()) << "no window of its own";
   };
 
   for (QWidget* owner : {static_cast<QWidget*>(&Form), static_cast<QWidget*>(nullptr)}) {
     SCOPED_TRACE(owner ? "owned by the main window" : "without an owner");
     TProgramDialog dialog(owner, {313, 197});
-    THosted hosted;
-    inspect(hosted, Qt::Key_Escape);
-    EXPECT_EQ(dialog.exec(), int(QDialog::Rejected)) << "Esc reached the hosted dialog";
-    expectCentred(hosted);
+    TLaidIn laidIn;
+    inspect(laidIn, Qt::Key_Escape);
+    TDialogRunner screen;
+    EXPECT_EQ(screen.RunDialog(dialog), int(QDialog::Rejected)) << "Esc reached the dialog";
+    expectCentred(laidIn);
     EXPECT_TRUE(dialog.isWindow());
     EXPECT_EQ(dialog.parentWidget(), owner);
+    EXPECT_EQ(Form.findChild<TDialogLayer*>(), nullptr) << "the layer is gone";
   }
   {
     SCOPED_TRACE("a message box");
-    THosted hosted;
-    inspect(hosted, Qt::Key_Return);
+    TLaidIn laidIn;
+    inspect(laidIn, Qt::Key_Return);
     ShowInformationBox(QStringLiteral("Ein Test"));
-    expectCentred(hosted);
+    expectCentred(laidIn);
   }
 }
