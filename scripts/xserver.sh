@@ -3,18 +3,18 @@
 
 # Sourced by the scripts that start an X server of their own.
 #
-# start_free_xvfb LOGDIR: starts Xvfb (1024 x 768) on a free display and sets
+# start_free_xvfb LOGDIR [WxHxD]: starts Xvfb (1024x768x24 unless given) on a free display and sets
 # xvfb_display (":N") and xvfb_pid; the caller ends it. A display counts as
 # ours only when it answers and its lock file names our Xvfb: an Xvfb that
 # died because another server holds the number would otherwise leave the
 # caller running the game on someone else's screen. Fails after five tries.
 start_free_xvfb() {
-  local dir=$1 n pid
+  local dir=$1 size=${2:-1024x768x24} n pid
   xvfb_display= xvfb_pid=
   for _ in 1 2 3 4 5; do
     n=$(((RANDOM % 5000) + 3000))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb-$n.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "$size" -nolisten tcp >"$dir/xvfb-$n.log" 2>&1 &
     pid=$!
     for _ in $(seq 100); do
       kill -0 "$pid" 2>/dev/null || break
