@@ -102,6 +102,8 @@ TForm_Tessaryn::TForm_Tessaryn(TRandomSource* random, QWidget* parent)
     CarouselImage->Picture = Carousel.Picture;
     CarouselImage->update();
   };
+  connect(&PhotoLibrary, &TPhotoLibrary::NextProgressChanged, this,
+          &TForm_Tessaryn::ShowNextPhotosWhileIdle);
 
   FormCreate();
   // Only a window that started names itself: a failed start throws out of the
@@ -540,6 +542,16 @@ bool TForm_Tessaryn::AskForNewPlayer() {
   connect(&PhotoLibrary, &TPhotoLibrary::NextProgressChanged, &dialog,
           [&dialog] { dialog.PhotosProgressed(); });
   return DialogRunner().RunDialog(dialog) == QDialog::Accepted;
+}
+
+// Between games the film strip shows the set the next game deals once it is
+// ready, so that a folder just chosen shows its photos before the first game.
+void TForm_Tessaryn::ShowNextPhotosWhileIdle() {
+  if (Game.Playing || Carousel.Picture.isNull()) return;
+  const auto next = PhotoLibrary.PreparedNext();
+  if (!next || next == Carousel.Photos) return;
+  Carousel.Photos = next;
+  Carousel.ShowAroundPhoto(Game.TargetIndex);
 }
 
 void TForm_Tessaryn::StartNewGameWithNextPhotos() {

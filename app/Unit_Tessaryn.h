@@ -157,6 +157,7 @@ class TForm_Tessaryn final : public QWidget, public TGameHost {
   bool AskForNewPlayer();
   // The next set of photos goes to the board and the film strip alike.
   void StartNewGameWithNextPhotos();
+  void ShowNextPhotosWhileIdle();
   // The folder the settings or the command line name; empty for the built-in photos.
   void UseChosenPhotos();
   void FitPhotosToBoard();

@@ -25,7 +25,22 @@ class TMedianReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs)
       if (!run.error_occurred && run.run_type == Run::RT_Iteration && run.iterations > 0)
         CpuTimes[NameOf(run)].push_back(run.cpu_accumulated_time / double(run.iterations));
+    for (const Run& run : runs)
+      if (const auto gap = run.counters.find("longest_gap_ms");
+          !run.error_occurred && run.run_type == Run::RT_Iteration && gap != run.counters.end())
+        Gaps[NameOf(run)].push_back(gap->second.value);
     ConsoleReporter::ReportRuns(runs);
+  }
+
+  // A wait, not a cost: the median over the repetitions of the longest time the
+  // event loop went without running.
+  void PrintLongestGap(const std::string& name, double goalMs) {
+    if (Gaps.count(name) == 0) return;
+    std::vector<double> gaps = Gaps[name];
+    std::sort(gaps.begin(), gaps.end());
+    const double ms = gaps[gaps.size() / 2];
+    std::printf("%-32s %8.3f ms longest event loop gap, median of %zu (goal at most %.0f ms: %s)\n",
+                name.c_str(), ms, gaps.size(), goalMs, ms <= goalMs ? "met" : "MISSED");
   }
 
   void PrintTime(const std::string& name, double goalMs) {
@@ -59,7 +74,9 @@ class TMedianReporter : public benchmark::ConsoleReporter {
     return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
   }
 
-  std::map<std::string, std::vector<double>> CpuTimes;  // seconds per iteration, per repetition
+  std::map<std::string, std::vector<double>> CpuTimes;
+  std::map<std::string, std::vector<double>>
+      Gaps;  // milliseconds, per repetition  // seconds per iteration, per repetition
 };
 
 }  // namespace
@@ -85,6 +102,7 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("BM_NewGameFromPreparedFolder/iterations:10", "BM_BuildBoard", 1.5);
   reporter.PrintRatio("BM_PrepareFolderCold/iterations:2/process_time",
                       "BM_Floor25JpegDecodesAtOneEighth/iterations:2/process_time", 1.3);
+  reporter.PrintLongestGap("BM_EventLoopWhilePreparingAFolder/iterations:1", 50.0);
   reporter.PrintRatio("BM_ScanFolder", "BM_BareReaddirStatWalk", 2.0);
   reporter.PrintRatio("BM_ScanFolderAndCheckFiles", "BM_BareReaddirStatWalk", 2.0);
   reporter.PrintRatio("BM_RankOfResult/100000", "BM_BareRankCount/100000", 2.0);

@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -91,6 +94,35 @@ void BM_NewGameFromPreparedFolder(benchmark::State& state) {
   if (!bench.Carousel.Photos->OwnPhotos()) state.SkipWithError("the folder's photos were not used");
 }
 BENCHMARK(BM_NewGameFromPreparedFolder)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The event loop while a folder of 25 camera photos is scanned and prepared from
+// nothing, as when the player has just chosen it: a timer asks to run every
+// millisecond, and the longest wait between two of its runs is the figure.
+void BM_EventLoopWhilePreparingAFolder(benchmark::State& state) {
+  double longest = 0;
+  for (auto _ : state) {
+    UseScratchCache();
+    TPhotoLibrary library;
+    library.SetLargestSide(TileSide);
+    QElapsedTimer clock;
+    qint64 last = 0, gap = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      const qint64 now = clock.nsecsElapsed();
+      gap = std::max(gap, now - last);
+      last = now;
+    });
+    clock.start();
+    tick.start(1);
+    library.SetFolder(CameraFolder());
+    WaitUntil([&] { return library.NextReady() && library.NextPrepared() == 25; });
+    const qint64 end = clock.nsecsElapsed();
+    longest = double(std::max(gap, end - last)) / 1e6;
+  }
+  state.counters["longest_gap_ms"] = longest;
+}
+BENCHMARK(BM_EventLoopWhilePreparingAFolder)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The 25 photos prepared from nothing (no cache, no thumbnails) on the library's
 // worker threads, CPU time of all threads.

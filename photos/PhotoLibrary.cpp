@@ -248,6 +248,11 @@ int TPhotoLibrary::NextPrepared() const {
   return static_cast<int>(std::count(State->Resolved.begin(), State->Resolved.end(), true));
 }
 
+std::shared_ptr<const TPhotoSource> TPhotoLibrary::PreparedNext() const {
+  if (State->Folder.isEmpty() || !State->Exists || !State->Next || !NextReady()) return nullptr;
+  return State->Next;
+}
+
 std::shared_ptr<const TPhotoSource> TPhotoLibrary::TakeNext() {
   TState& state = *State;
   if (state.Folder.isEmpty() || FolderGone() || !state.Next) {

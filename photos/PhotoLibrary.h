@@ -57,6 +57,9 @@ class TPhotoLibrary : public QObject {
   // Makes the next set current and starts preparing the one after it. With the folder gone or
   // giving fewer than 25 photos, built-in photos complete the set (all 25 when none is usable).
   std::shared_ptr<const TPhotoSource> TakeNext();
+  // The next set once it is ready, without taking it (null before): what the
+  // idle film strip shows until the first game of a folder deals it.
+  std::shared_ptr<const TPhotoSource> PreparedNext() const;
  signals:
   void StatusChanged();        // scan progress, skipped files, the folder gone or back
   void NextProgressChanged();  // one more photo of the next set prepared, or the set ready

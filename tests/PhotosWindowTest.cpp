@@ -199,3 +199,20 @@ TEST_F(TPhotosWindow, AGameWithOwnPhotosIsStoredAsSuch) {
   EXPECT_EQ(CountResults(), 1);
   EXPECT_EQ(ResultsWithOwnPhotos(0, 10).size(), 1);
 }
+
+// A folder given before the first game: once its first set is ready, the idle
+// film strip shows it, and the first game deals that very set.
+TEST_F(TPhotosWindow, TheIdleFilmStripShowsTheFoldersPhotosBeforeTheFirstGame) {
+  const QString folder = PhotoFolder("Garten", 30);
+  auto& carousel = Probe(*Form).Carousel;
+  EXPECT_FALSE(carousel.Photos->OwnPhotos());
+  Form->PlayPhotosFrom(folder);
+  ASSERT_EVENTUALLY(carousel.Photos->OwnPhotos());
+  const QRect middle = carousel.SlotRect(1);
+  const QColor shown = carousel.Picture.pixelColor(middle.center());
+  EXPECT_GE(shown.hsvSaturation(), 180) << "one of the folder's photos in the middle slot";
+  const auto previewed = carousel.Photos;
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(Probe(*Form).Game.Playing);
+  EXPECT_EQ(carousel.Photos, previewed);
+}
