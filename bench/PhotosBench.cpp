@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -100,8 +101,13 @@ BENCHMARK(BM_NewGameFromPreparedFolder)->Unit(benchmark::kMillisecond)->Iteratio
 // millisecond, and the longest wait between two of its runs is the figure.
 void BM_EventLoopWhilePreparingAFolder(benchmark::State& state) {
   double longest = 0;
+  CameraFolder();  // written before any clock starts
   for (auto _ : state) {
     UseScratchCache();
+    // Cold: nothing an earlier repetition prepared is found in the cache.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+         QStringLiteral("/tessaryn-puzzle"))
+        .removeRecursively();
     TPhotoLibrary library;
     library.SetLargestSide(TileSide);
     QElapsedTimer clock;
