@@ -25,11 +25,7 @@ TDLG_Setup::TDLG_Setup(QWidget* owner) : TProgramDialog(owner, {313, 424}) {
   // The labels are transparent: they stand on Shape1, whose fill is their background.
   Label_Lang = AddLabel({32, 30, 0, 0}, LblLanguage, TextColor);
 
-  ComboBox_Lang.setGeometry(32, 48, 253, 24);
-  ComboBox_Lang.setEditable(false);
-  ComboBox_Lang.setFont(DialogFont());
-  ComboBox_Lang.SetBorderColor(0x2E303B);
-  ComboBox_Lang.SetItemHeight(16);
+  SetUpComboBox(ComboBox_Lang, 48);
 
   SetUpCheckBox(CheckBox_Sound, 93);
   SetUpCheckBox(CheckBox_Music, 121);
@@ -74,11 +70,7 @@ TDLG_Setup::TDLG_Setup(QWidget* owner) : TProgramDialog(owner, {313, 424}) {
 
 void TDLG_Setup::SetUpPhotosGroup() {
   Label_Photos = AddLabel({32, 286, 0, 0}, LblPhotos, TextColor);
-  ComboBox_Photos.setGeometry(32, 304, 253, 24);
-  ComboBox_Photos.setEditable(false);
-  ComboBox_Photos.setFont(DialogFont());
-  ComboBox_Photos.SetBorderColor(0x2E303B);
-  ComboBox_Photos.SetItemHeight(16);
+  SetUpComboBox(ComboBox_Photos, 304);
   Label_Photos->setBuddy(&ComboBox_Photos);
   Label_Folder = AddLabel({32, 340, 160, 16}, QString(), TextColor);
   SetUpButton(Button_Folder, {198, 334, 87, 28}, CapChooseFolder);
@@ -92,6 +84,15 @@ void TDLG_Setup::SetUpPhotosGroup() {
   connect(&Scanner, &TFolderScanner::Changed, this, [this] { ScannerChanged(); });
   connect(&ComboBox_Photos, &QComboBox::currentIndexChanged, this,
           [this] { ComboBox_PhotosChange(); });
+}
+
+// The language and the photos lists look alike: full width, a fixed list.
+void TDLG_Setup::SetUpComboBox(TTrovDsgComboBox& box, int top) {
+  box.setGeometry(32, top, 253, 24);
+  box.setEditable(false);
+  box.setFont(DialogFont());
+  box.SetBorderColor(0x2E303B);
+  box.SetItemHeight(16);
 }
 
 void TDLG_Setup::SetUpCheckBox(TVistaQuadCheckBox& box, int top) {

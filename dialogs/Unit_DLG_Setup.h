@@ -62,6 +62,7 @@ class TDLG_Setup : public TProgramDialog {
   void ScannerChanged();
 
  private:
+  void SetUpComboBox(TTrovDsgComboBox& box, int top);
   void SetUpCheckBox(TVistaQuadCheckBox& box, int top);
   void SetUpPhotosGroup();
   QString DesktopFolderChooser(const QString& start);
