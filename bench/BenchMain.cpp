@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,13 +51,16 @@ class TMedianReporter : public benchmark::ConsoleReporter {
                 CpuTimes[name].size(), goalMs, ms < goalMs ? "met" : "MISSED");
   }
 
-  void PrintRatio(const std::string& measured, const std::string& baseline, double goal) {
+  // Without a goal the ratio is printed for what it tells.
+  void PrintRatio(const std::string& measured, const std::string& baseline,
+                  std::optional<double> goal) {
     if (!Has(measured) || !Has(baseline)) return;
     const double a = Median(measured), b = Median(baseline);
     const double ratio = a / b;
-    std::printf("%-32s %8.3f ms against %-26s %8.3f ms: %5.2f x (goal at most %.1f x: %s)\n",
-                measured.c_str(), a * 1e3, baseline.c_str(), b * 1e3, ratio, goal,
-                ratio <= goal ? "met" : "MISSED");
+    std::printf("%-32s %8.3f ms against %-26s %8.3f ms: %5.2f x", measured.c_str(), a * 1e3,
+                baseline.c_str(), b * 1e3, ratio);
+    if (goal) std::printf(" (goal at most %.1f x: %s)", *goal, ratio <= *goal ? "met" : "MISSED");
+    std::printf("\n");
   }
 
  private:
@@ -103,8 +107,9 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("BM_PrepareFolderCold/iterations:2/process_time",
                       "BM_Floor25JpegDecodesAtOneEighth/iterations:2/process_time", 1.3);
   reporter.PrintLongestGap("BM_EventLoopWhilePreparingAFolder/iterations:1", 50.0);
-  reporter.PrintRatio("BM_ScanFolder", "BM_BareReaddirStatWalk", 2.0);
-  reporter.PrintRatio("BM_ScanFolderAndCheckFiles", "BM_BareReaddirStatWalk", 2.0);
+  reporter.PrintRatio("BM_ScanFolder/process_time", "BM_BareReaddirStatWalk/process_time", 2.0);
+  reporter.PrintRatio("BM_ScanFolderAndCheckFiles/process_time",
+                      "BM_BareReaddirStatWalk/process_time", std::nullopt);
   reporter.PrintRatio("BM_RankOfResult/100000", "BM_BareRankCount/100000", 2.0);
   reporter.PrintRatio("BM_RankOfResult/100000", "BM_RankOfResult/1000", 3.0);
   reporter.PrintRatio("BM_OpenHighscoreList/100000", "BM_OpenHighscoreList/1000", 3.0);

@@ -3,9 +3,11 @@
 
 #include "bench/PhotoFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,4 +51,10 @@ void WritePhotoFolder(const QString& folder, int count, int width, int height) {
 void UseScratchCache() {
   static QTemporaryDir cache;
   setenv("XDG_CACHE_HOME", cache.path().toUtf8().constData(), 1);
+}
+
+void WaitUntil(const std::function<bool()>& ready) {
+  QTimer wake;  // what changes without posting an event is still seen
+  wake.start(10);
+  while (!ready()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

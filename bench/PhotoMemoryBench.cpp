@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
   if (prepare) {
     library.SetLargestSide(199);
     library.SetFolder(QString::fromLocal8Bit(argv[2]));
-    while (!library.NextReady())
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    WaitUntil([&] { return library.NextReady(); });
     bench.Carousel.Photos = library.TakeNext();
     if (!bench.Carousel.Photos->OwnPhotos()) return 1;
   }

@@ -72,10 +72,6 @@ const QString& LargeFolder() {
   return folder;
 }
 
-void WaitUntil(const std::function<bool()>& ready) {
-  while (!ready()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-}
-
 // What the GUI thread spends on a new game whose photos were prepared in the
 // background: taking the set and building the board from it (BM_BuildBoard's work
 // with the built-in photos).
@@ -191,33 +187,28 @@ BENCHMARK(BM_Floor25JpegDecodesAtOneEighth)
     ->MeasureProcessCPUTime()
     ->Iterations(2);
 
-// The walk, during which the settings line's count rises.
-void BM_ScanFolder(benchmark::State& state) {
-  const QByteArray folder = QFile::encodeName(LargeFolder());
-  const std::atomic<bool> never{false};
+// A scan as the scanner runs it on its thread, until it reports the end.
+void ScanWith(benchmark::State& state, TFolderScanner::TContents contents) {
+  const QString folder = LargeFolder();
+  TFolderScanner scanner(contents);
   for (auto _ : state) {
-    std::vector<TPhotoFile> found;
-    TFolderWalk walk;
-    walk.OnPhoto = [&](const TPhotoFile& file) { found.push_back(file); };
-    walk.Run(folder, never);
-    if (found.size() != 10000) state.SkipWithError("not every file found");
+    scanner.Scan(folder);
+    WaitUntil([&] { return !scanner.Status().Scanning; });
+    // The files hold no picture, so a scan that reads them skips them all.
+    if (scanner.Files().size() + scanner.Status().Skipped.size() != 10000)
+      state.SkipWithError("not every file found");
   }
 }
-BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond);
 
-// The whole scan as the scanner runs it: the walk, then each file's first bytes.
+// The games' scan: names, sizes and times, the contents of equal sizes compared.
+void BM_ScanFolder(benchmark::State& state) { ScanWith(state, TFolderScanner::TContents::Unread); }
+BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The settings line's scan, which also reads each file's first bytes.
 void BM_ScanFolderAndCheckFiles(benchmark::State& state) {
-  const QByteArray folder = QFile::encodeName(LargeFolder());
-  const std::atomic<bool> never{false};
-  for (auto _ : state) {
-    std::vector<TPhotoFile> found;
-    TFolderWalk walk;
-    walk.OnPhoto = [&](const TPhotoFile& file) { found.push_back(file); };
-    walk.Run(folder, never);
-    for (const TPhotoFile& file : found) benchmark::DoNotOptimize(CheckPhotoFile(file.Path));
-  }
+  ScanWith(state, TFolderScanner::TContents::FirstBytesChecked);
 }
-BENCHMARK(BM_ScanFolderAndCheckFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanFolderAndCheckFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int BareWalk(const QByteArray& folder) {
   DIR* listing = opendir(folder.constData());
@@ -240,6 +231,6 @@ void BM_BareReaddirStatWalk(benchmark::State& state) {
   const QByteArray folder = QFile::encodeName(LargeFolder());
   for (auto _ : state) benchmark::DoNotOptimize(BareWalk(folder));
 }
-BENCHMARK(BM_BareReaddirStatWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReaddirStatWalk)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -44,7 +44,7 @@ class TDLG_Setup : public TProgramDialog {
   QLabel* Label_Folder = nullptr;          // the folder, elided in the middle
   TTrovGameButton Button_Folder{this};
   QLabel* Label_FolderStatus = nullptr;  // what the folder gives; skipped files on hover
-  TFolderScanner Scanner{this};
+  TFolderScanner Scanner{TFolderScanner::TContents::FirstBytesChecked, this};
 
   // Asks the player for a folder, starting at start; empty when none was
   // chosen. The desktop's folder chooser; tests put their answer here.

@@ -8,8 +8,8 @@
 #include <QByteArray>
 #include <atomic>
 #include <functional>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,8 +34,14 @@ class TFolderWalk {
     QByteArray Path;
     QByteArray Hash;  // empty until a file of the same size asks
   };
-  std::set<std::pair<dev_t, ino_t>> Visited;
-  std::map<qint64, std::vector<TCandidate>> BySize;
+  struct TInodeHash {
+    std::size_t operator()(const std::pair<dev_t, ino_t>& inode) const {
+      return std::hash<ino_t>()(inode.second) ^ (std::hash<dev_t>()(inode.first) << 1);
+    }
+  };
+  // Hashed, not ordered: the walk looks up every file in both.
+  std::unordered_set<std::pair<dev_t, ino_t>, TInodeHash> Visited;
+  std::unordered_map<qint64, std::vector<TCandidate>> BySize;
   bool IsDuplicate(const QByteArray& path, qint64 size, const std::atomic<bool>& cancelled);
 };
 

@@ -53,8 +53,33 @@ struct TFolderScanner::TScan {
   std::atomic<bool> Cancelled{false};
 };
 
-TFolderScanner::TFolderScanner(QObject* parent)
-    : QObject(parent), Running(std::make_shared<TScan>()) {}
+// Reads each file's first bytes after the walk: the count rises with the walk, and a file
+// that turns out to give no photo (text named .jpg, a bomb's header) is taken out again.
+void TFolderScanner::TakeOutWhatGivesNoPhoto(TScan& scan, const std::function<void(bool)>& report) {
+  std::vector<TPhotoFile> found;
+  {
+    const std::lock_guard<std::mutex> hold(scan.Lock);
+    found = scan.Files;
+  }
+  std::unordered_set<quint64> refused;
+  for (const TPhotoFile& photo : found) {
+    if (scan.Cancelled) break;
+    const std::optional<TSkipReason> reason = CheckPhotoFile(photo.Path);
+    if (!reason) continue;
+    refused.insert(photo.Key);
+    {
+      const std::lock_guard<std::mutex> hold(scan.Lock);
+      --scan.Status.Photos;
+      scan.Status.Skipped.push_back({QFile::decodeName(photo.Path), *reason});
+    }
+    report(false);
+  }
+  const std::lock_guard<std::mutex> hold(scan.Lock);
+  std::erase_if(scan.Files, [&](const TPhotoFile& photo) { return refused.count(photo.Key); });
+}
+
+TFolderScanner::TFolderScanner(TContents contents, QObject* parent)
+    : QObject(parent), Running(std::make_shared<TScan>()), Contents(contents) {}
 
 TFolderScanner::~TFolderScanner() { Stop(); }
 
@@ -71,7 +96,8 @@ void TFolderScanner::Scan(const QString& folder) {
     return;
   }
   Running->Status.Scanning = true;
-  Walker = std::thread([this, scan = Running, path = QFile::encodeName(folder)] {
+  Walker = std::thread([this, scan = Running, path = QFile::encodeName(folder),
+                        checked = Contents == TContents::FirstBytesChecked] {
     using Clock = std::chrono::steady_clock;
     auto reported = Clock::now();
     // The count is announced a few times a second, not per file.
@@ -98,30 +124,7 @@ void TFolderScanner::Scan(const QString& folder) {
       report(false);
     };
     const bool exists = walk.Run(path, scan->Cancelled);
-    // Then each file's first bytes: the count rises with the walk, and a file that turns
-    // out to give no photo (text named .jpg, a bomb's header) is taken out again.
-    std::vector<TPhotoFile> found;
-    {
-      const std::lock_guard<std::mutex> hold(scan->Lock);
-      found = scan->Files;
-    }
-    std::unordered_set<quint64> refused;
-    for (const TPhotoFile& photo : found) {
-      if (scan->Cancelled) break;
-      const std::optional<TSkipReason> reason = CheckPhotoFile(photo.Path);
-      if (!reason) continue;
-      refused.insert(photo.Key);
-      {
-        const std::lock_guard<std::mutex> hold(scan->Lock);
-        --scan->Status.Photos;
-        scan->Status.Skipped.push_back({QFile::decodeName(photo.Path), *reason});
-      }
-      report(false);
-    }
-    {
-      const std::lock_guard<std::mutex> hold(scan->Lock);
-      std::erase_if(scan->Files, [&](const TPhotoFile& photo) { return refused.count(photo.Key); });
-    }
+    if (checked) TakeOutWhatGivesNoPhoto(*scan, report);
     {
       const std::lock_guard<std::mutex> hold(scan->Lock);
       scan->Status.Exists = exists;
@@ -146,7 +149,7 @@ std::vector<TPhotoFile> TFolderScanner::Files() const {
 struct TPhotoLibrary::TState {
   QString Folder;
   int Side = 256;
-  TFolderScanner Scanner;
+  TFolderScanner Scanner{TFolderScanner::TContents::Unread};
   bool Scanned = false;  // the folder's files are known
   bool Exists = true;
   std::vector<TPhotoFile> Files;

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -14,11 +15,19 @@
 
 struct TPreparedPhoto;
 
-// Scans one folder in the background (the settings dialog's line while the player chooses).
+// Scans one folder in the background.
 class TFolderScanner : public QObject {
   Q_OBJECT
  public:
-  explicit TFolderScanner(QObject* parent = nullptr);
+  enum class TContents {
+    // Names, sizes and times only: the games find a broken file when they prepare it, so
+    // they never open thousands of files (a slow stick, a network share) to deal 25.
+    Unread,
+    // Each file's first bytes too, so that the settings line names every file that gives
+    // no photo before the player starts a game.
+    FirstBytesChecked,
+  };
+  explicit TFolderScanner(TContents contents, QObject* parent = nullptr);
   ~TFolderScanner() override;
   void Scan(const QString& folder);  // cancels a scan under way
   TFolderStatus Status() const;
@@ -31,7 +40,9 @@ class TFolderScanner : public QObject {
   struct TScan;
   std::shared_ptr<TScan> Running;
   std::thread Walker;
+  TContents Contents;
   void Stop();
+  static void TakeOutWhatGivesNoPhoto(TScan& scan, const std::function<void(bool)>& report);
 };
 
 // The photos the games draw from: the built-in ones, or a folder's, prepared in the background.

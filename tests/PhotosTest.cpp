@@ -385,7 +385,7 @@ TEST(FolderScanner, FollowsLinksOnceCountsContentsOnceAndNamesWhatItSkips) {
   WriteFile(dir + "/bomb.png", PngBomb());
   ASSERT_EQ(mkfifo(Native(dir + "/pipe.jpg").constData(), 0600), 0);
 
-  TFolderScanner scanner;
+  TFolderScanner scanner(TFolderScanner::TContents::FirstBytesChecked);
   const TFolderStatus status = ScannedStatus(scanner, dir);
   EXPECT_TRUE(status.Exists);
   EXPECT_EQ(status.Photos, 5 + 2 + 1 + 1);
