@@ -172,22 +172,42 @@ void MakeCounterTriggers() {
                                      QString::fromLatin1(trigger.Time), trigger.Step));
 }
 
+// The counters of the results there now, in place of any others.
+void CountResultsAnew() {
+  Database->Execute(QStringLiteral("DELETE FROM tab_rangzaehler"));
+  for (const int level : RankCounterLevels)
+    Database->Execute(QStringLiteral("INSERT INTO tab_rangzaehler SELECT %1,%2,COUNT(*) FROM "
+                                     "tab_spieler WHERE typeof(Spielzeit)='text' GROUP BY 2")
+                          .arg(level)
+                          .arg(PrefixOf(QStringLiteral("Spielzeit"), level)));
+}
+
+// Whether the counters hold as many results as the table. A row that another
+// program's INSERT OR REPLACE deleted was never counted off: SQLite fires delete
+// triggers for such rows only on connections with recursive triggers on.
+bool CountersAgree() {
+  return Database
+             ->Query(QStringLiteral(
+                 "SELECT (SELECT COALESCE(SUM(Anzahl),0) FROM tab_rangzaehler WHERE Stufe=0)="
+                 "(SELECT COUNT(*) FROM tab_spieler WHERE typeof(Spielzeit)='text')"))
+             ->CellText(0) == QStringLiteral("1");
+}
+
 // Made once, with the counts of the results already there, in one write
 // transaction, so that no other writer's result slips between the count and
-// the triggers. A file that takes no counters (read-only, locked) only ranks
-// more slowly.
+// the triggers; counted anew at a start that finds them off. A file that takes
+// no counters (read-only, locked) only ranks more slowly.
 void MakeRankCounters() {
-  if (Database->HasTable(RankCounterTable)) return;
   try {
+    if (Database->HasTable(RankCounterTable)) {
+      if (!CountersAgree()) InOwnTransaction([] { CountResultsAnew(); });
+      return;
+    }
     InOwnTransaction([] {
       Database->Execute(QStringLiteral(
           "CREATE TABLE tab_rangzaehler (Stufe INTEGER, Praefix TEXT, Anzahl INTEGER, "
           "PRIMARY KEY (Stufe, Praefix))"));
-      for (const int level : RankCounterLevels)
-        Database->Execute(QStringLiteral("INSERT INTO tab_rangzaehler SELECT %1,%2,COUNT(*) FROM "
-                                         "tab_spieler WHERE typeof(Spielzeit)='text' GROUP BY 2")
-                              .arg(level)
-                              .arg(PrefixOf(QStringLiteral("Spielzeit"), level)));
+      CountResultsAnew();
       MakeCounterTriggers();
     });
   } catch (const ESQLiteException&) {

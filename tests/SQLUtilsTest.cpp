@@ -99,8 +99,10 @@ TEST_F(TFreshDatabase, CreateTablesOnceThenOnlyLooks) {
   EXPECT_EQ(first.back(), "COMMIT");
   EXPECT_TRUE(CreateTables());
   const QStringList second = TakeStatements();
-  ASSERT_EQ(second.size(), 4) << "the three looks, and the index that is there already";
+  ASSERT_EQ(second.size(), 5)
+      << "the three looks, the index that is there already, and whether the counters agree";
   EXPECT_TRUE(second[0].startsWith("select [sql] from sqlite_master"));
+  EXPECT_TRUE(second[4].startsWith("SELECT (SELECT COALESCE(SUM(Anzahl),0) FROM tab_rangzaehler"));
 }
 
 TEST_F(TFreshDatabase, OnlyTheMissingTableIsMade) {
@@ -543,6 +545,13 @@ TEST_F(TStore, RanksStayTrueWhateverWritesTheFile) {
   other("'00:02:00'");
   ASSERT_TRUE(CreateTables());
   EXPECT_TRUE(Database->HasTable("tab_rangzaehler"));
+  EXPECT_EQ(ExpectEveryRankIsItsPosition(), 12);
+
+  // INSERT OR REPLACE deletes the row it replaces without the delete trigger
+  // (unless the connection has recursive triggers on): the next start counts anew.
+  Raw("INSERT OR REPLACE INTO tab_spieler SELECT Spieler_ID, 'R', Datum, '00:00:30' FROM "
+      "tab_spieler WHERE Spielzeit='00:05:00' LIMIT 1");
+  ASSERT_TRUE(CreateTables());
   EXPECT_EQ(ExpectEveryRankIsItsPosition(), 12);
 
   // Clearing empties the counters with the list, and counting goes on after it.
