@@ -67,6 +67,8 @@ QString ReachableFolder(const QByteArray& name) {
 
 }  // namespace
 
+// Read from argv itself rather than through QCommandLineParser, which hands the
+// name over as a QString and so loses the bytes of a name that is no UTF-8.
 QString PhotosFolderArgument(int argc, char** argv) {
   const QByteArray option = "--photos";
   QByteArray folder;

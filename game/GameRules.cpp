@@ -12,7 +12,7 @@
 #include "persistence/VarUnit.h"
 
 QPoint TBoardGeometry::Cell(int index) const {
-  return {X0 + (index % 5) * (T + 4), 10 + (index / 5) * (T + 4)};
+  return {X0 + (index % 5) * (T + Gap), 10 + (index / 5) * (T + Gap)};
 }
 
 TBoardGeometry BoardGeometry(QSize playArea) {

@@ -21,6 +21,7 @@ class QWidget;
 // Where the board goes on a play area: a square of Side pixels at the right,
 // 5 x 5 tiles of T pixels with 4-pixel gaps, from (X0, 10).
 struct TBoardGeometry {
+  static constexpr int Gap = 4;
   int Side, T, X0;
   QPoint Cell(int index) const;  // 0 … 24, row by row from the top left
 };

@@ -9,6 +9,7 @@
 
 #include "controls/ControlAccessibility.h"
 #include "controls/PuzzleMemo.h"
+#include "game/GameRules.h"
 #include "media/FuncUnit.h"
 
 TPauseCover::TPauseCover(QWidget* boardParent) : QWidget(boardParent) {
@@ -49,7 +50,7 @@ void TPauseCover::CoverBoard(const std::array<TPuzzleMemo*, 25>& board) {
 // The middle row's cells with half of the gaps around them: the board has five
 // rows of equal tiles and four equal gaps.
 QRect TPauseCover::Band() const {
-  const int gap = 4;
+  const int gap = TBoardGeometry::Gap;
   const int tile = (height() - 4 * gap) / 5;
   return {0, 2 * (tile + gap) - gap / 2, width(), tile + gap};
 }

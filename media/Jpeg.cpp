@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "media/ResourceCatalogue.h"
 
@@ -21,7 +22,7 @@ struct TJpegErrorManager {
   jpeg_error_mgr Base;
   std::jmp_buf Escape;
   char Message[JMSG_LENGTH_MAX];
-  bool StrictEnd;  // a file that ends early is an error, not a picture with a grey rest
+  bool StrictEnd;  // as the request asks
   bool TooLarge;
 };
 
@@ -39,14 +40,15 @@ void JpegMessage(j_common_ptr info, int level) {
 
 // One decode: the source is either bytes in memory or a file.
 struct TDecodeRequest {
-  const unsigned char* Bytes;
-  unsigned long Size;
-  FILE* File;
-  int ShortSide;        // 0: the picture's own size
-  long long MaxPixels;  // 0: no bound
-  int Orientation;      // out: the EXIF tag
-  int FullWidth;        // out
-  int FullHeight;       // out
+  const unsigned char* Bytes = nullptr;
+  unsigned long Size = 0;
+  FILE* File = nullptr;
+  int ShortSide = 0;        // 0: the picture's own size
+  long long MaxPixels = 0;  // 0: no bound
+  bool StrictEnd = false;   // a file that ends early is an error, not a picture with a grey rest
+  int Orientation = 1;      // out: the EXIF tag
+  int FullWidth = 0;        // out
+  int FullHeight = 0;       // out
 };
 
 unsigned ReadExifNumber(const unsigned char* at, bool bigEndian, int bytes) {
@@ -158,21 +160,37 @@ int JpegScaleDenominator(int fullShort, int shortSide) {
   return 1;
 }
 
+namespace {
+
+// The picture, or the decoder's message raised (EJpegTooLarge past the bounds).
+QImage Decode(TDecodeRequest& request) {
+  TJpegErrorManager errors{};
+  errors.StrictEnd = request.StrictEnd;
+  QImage picture;
+  if (const char* failure = DecodeInto(&picture, &request, &errors)) {
+    const std::string message = std::string("JPEG-Fehler: ") + failure;
+    if (errors.TooLarge) throw EJpegTooLarge(message);
+    throw EJpegError(message);
+  }
+  return picture;
+}
+
+}  // namespace
+
 TScaledJpeg DecodeJpegFile(int fd, int shortSide, qint64 maxPixels) {
   const int own = dup(fd);
-  FILE* file = own >= 0 ? fdopen(own, "rb") : nullptr;
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(own >= 0 ? fdopen(own, "rb") : nullptr,
+                                                   &std::fclose);
   if (!file) {
     if (own >= 0) close(own);
     throw EJpegError("JPEG-Fehler: Datei nicht lesbar");
   }
-  TDecodeRequest request{nullptr, 0, file, std::max(shortSide, 1), maxPixels, 1, 0, 0};
-  TJpegErrorManager errors{};
-  errors.StrictEnd = true;
+  TDecodeRequest request{.File = file.get(),
+                         .ShortSide = std::max(shortSide, 1),
+                         .MaxPixels = maxPixels,
+                         .StrictEnd = true};
   TScaledJpeg result;
-  const char* failure = DecodeInto(&result.Picture, &request, &errors);
-  fclose(file);
-  if (failure && errors.TooLarge) throw EJpegTooLarge(std::string("JPEG-Fehler: ") + failure);
-  if (failure) throw EJpegError(std::string("JPEG-Fehler: ") + failure);
+  result.Picture = Decode(request);
   result.Orientation = request.Orientation;
   result.FullWidth = request.FullWidth;
   result.FullHeight = request.FullHeight;
@@ -180,18 +198,9 @@ TScaledJpeg DecodeJpegFile(int fd, int shortSide, qint64 maxPixels) {
 }
 
 void DecodeJpeg(QImage& bitmap, const QByteArray& data) {
-  QImage decoded;
-  TDecodeRequest request{reinterpret_cast<const unsigned char*>(data.constData()),
-                         static_cast<unsigned long>(data.size()),
-                         nullptr,
-                         0,
-                         0,
-                         1,
-                         0,
-                         0};
-  TJpegErrorManager errors{};
-  const char* failure = DecodeInto(&decoded, &request, &errors);
-  if (failure) throw EJpegError(std::string("JPEG-Fehler: ") + failure);
+  TDecodeRequest request{.Bytes = reinterpret_cast<const unsigned char*>(data.constData()),
+                         .Size = static_cast<unsigned long>(data.size())};
+  QImage decoded = Decode(request);
   bitmap.swap(decoded);
 }
 

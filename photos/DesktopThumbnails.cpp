@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <map>
 
 namespace {
@@ -13,18 +14,12 @@ namespace {
 // Thumbnails are small; a larger file is no thumbnail of the desktop's.
 constexpr qint64 MaxThumbnailBytes = 8 * 1024 * 1024;
 
-quint32 BigEndian(const QByteArray& bytes, qsizetype at) {
-  quint32 value = 0;
-  for (qsizetype i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
 // The PNG's text chunks before its picture data. Read here, because Qt's own reader
 // splits keys at colons, and the thumbnail keys are "Thumb::URI" and "Thumb::MTime".
 std::map<QByteArray, QByteArray> PngTexts(const QByteArray& png) {
   std::map<QByteArray, QByteArray> texts;
   for (qsizetype at = 8; at + 8 <= png.size();) {
-    const qsizetype length = BigEndian(png, at);
+    const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
     const QByteArray type = png.mid(at + 4, 4);
     if (type == "IDAT" || at + 12 + length > png.size()) break;
     if (type == "tEXt") {
@@ -57,7 +52,9 @@ QImage DesktopThumbnail(const TPhotoFile& file, int side) {
     if (!stored.open(QIODevice::ReadOnly) || stored.size() > MaxThumbnailBytes) continue;
     const QByteArray png = stored.readAll();
     if (png.size() < 24 || !png.startsWith("\x89PNG\r\n\x1a\n")) continue;
-    if (std::min(BigEndian(png, 16), BigEndian(png, 20)) < quint32(side)) continue;
+    if (std::min(qFromBigEndian<quint32>(png.constData() + 16),
+                 qFromBigEndian<quint32>(png.constData() + 20)) < quint32(side))
+      continue;
     const std::map<QByteArray, QByteArray> texts = PngTexts(png);
     const auto recorded = [&](const char* key) {
       const auto found = texts.find(key);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "media/Jpeg.h"
+#include "persistence/PrivateFile.h"
 
 namespace {
 
@@ -76,16 +77,7 @@ void TPhotoCache::Keep(const TPhotoFile& file, const QImage& picture) const {
   QImageWriter writer(&encoded, "jpg");
   writer.setQuality(92);
   if (!writer.write(picture)) return;
-  // Written under a name of its own and renamed, so a reader never sees half a file.
-  const QByteArray entry = EntryPath(file);
-  const QByteArray temporary = entry + '.' + QByteArray::number(qint64(gettid()));
-  const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  const QByteArray& bytes = encoded.data();
-  const bool written = write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-  close(fd);
-  if (!written || rename(temporary.constData(), entry.constData()) != 0)
-    unlink(temporary.constData());
+  WritePrivateFile(QFile::decodeName(EntryPath(file)), encoded.data(), TDurability::Unsynced);
 }
 
 void TPhotoCache::Trim() const {

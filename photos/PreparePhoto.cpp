@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTransform>
+#include <QtEndian>
 #include <cerrno>
 
 #include "media/Colors.h"
@@ -28,12 +29,6 @@ constexpr int AllocationLimitMb = 300;
 constexpr TColor TileBackColor = 0xA8AFBD;
 
 TPreparedPhoto Failed(TSkipReason reason) { return {QImage(), reason}; }
-
-quint32 BigEndian32(const QByteArray& bytes, qsizetype at) {
-  quint32 value = 0;
-  for (qsizetype i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
 
 bool IsJpeg(const QByteArray& head) { return head.startsWith("\xFF\xD8\xFF"); }
 
@@ -76,7 +71,9 @@ struct TOpenedPhoto {
     else if (!IsKnownFormat(Head))
       Failure = Head.size() < 4 ? TSkipReason::Broken : TSkipReason::NotAnImage;
     else if (Head.startsWith("\x89PNG") && Head.size() >= 24 &&
-             qint64(BigEndian32(Head, 16)) * BigEndian32(Head, 20) > MaxOtherPixels)
+             qint64(qFromBigEndian<quint32>(Head.constData() + 16)) *
+                     qFromBigEndian<quint32>(Head.constData() + 20) >
+                 MaxOtherPixels)
       Failure = TSkipReason::TooLarge;  // refused by its header, before any decoding
   }
   ~TOpenedPhoto() {

@@ -332,6 +332,16 @@ struct TPhotoFolder {
   }
 };
 
+using TSkippedNames = std::set<std::pair<QString, TSkipReason>>;
+
+// The skipped files of a status by their names, with why each was skipped.
+TSkippedNames SkippedNames(const TFolderStatus& status) {
+  TSkippedNames names;
+  for (const TSkippedFile& file : status.Skipped)
+    names.insert({QFileInfo(file.Path).fileName(), file.Reason});
+  return names;
+}
+
 TFolderStatus ScannedStatus(TFolderScanner& scanner, const QString& folder) {
   scanner.Scan(folder);
   EXPECT_EVENTUALLY(!scanner.Status().Scanning);
@@ -389,14 +399,10 @@ TEST(FolderScanner, FollowsLinksOnceCountsContentsOnceAndNamesWhatItSkips) {
   const TFolderStatus status = ScannedStatus(scanner, dir);
   EXPECT_TRUE(status.Exists);
   EXPECT_EQ(status.Photos, 5 + 2 + 1 + 1);
-  std::set<std::pair<QString, TSkipReason>> skipped;
-  for (const TSkippedFile& file : status.Skipped)
-    skipped.insert({QFileInfo(file.Path).fileName(), file.Reason});
-  EXPECT_EQ(skipped,
-            (std::set<std::pair<QString, TSkipReason>>{{"empty.png", TSkipReason::Empty},
-                                                       {"pipe.jpg", TSkipReason::Unreadable},
-                                                       {"words.jpg", TSkipReason::NotAnImage},
-                                                       {"bomb.png", TSkipReason::TooLarge}}));
+  EXPECT_EQ(SkippedNames(status), (TSkippedNames{{"empty.png", TSkipReason::Empty},
+                                                 {"pipe.jpg", TSkipReason::Unreadable},
+                                                 {"words.jpg", TSkipReason::NotAnImage},
+                                                 {"bomb.png", TSkipReason::TooLarge}}));
   EXPECT_EQ(scanner.Files().size(), std::size_t(status.Photos));
   bool foundBytes = false;
   for (const TPhotoFile& file : scanner.Files())
@@ -506,13 +512,9 @@ TEST(PhotoLibrary, BrokenFilesAreReplacedAndNamed) {
   EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](int i) { return i >= 0; }), 24);
   const TFolderStatus status = library.Status();
   EXPECT_EQ(status.Photos, 24);
-  std::set<std::pair<QString, TSkipReason>> skipped;
-  for (const TSkippedFile& file : status.Skipped)
-    skipped.insert({QFileInfo(file.Path).fileName(), file.Reason});
-  EXPECT_EQ(skipped,
-            (std::set<std::pair<QString, TSkipReason>>{{"words.jpg", TSkipReason::NotAnImage},
-                                                       {"cut.png", TSkipReason::Broken},
-                                                       {"bomb.png", TSkipReason::TooLarge}}));
+  EXPECT_EQ(SkippedNames(status), (TSkippedNames{{"words.jpg", TSkipReason::NotAnImage},
+                                                 {"cut.png", TSkipReason::Broken},
+                                                 {"bomb.png", TSkipReason::TooLarge}}));
 }
 
 TEST(PhotoLibrary, AFolderThatGoesAwayGivesBuiltInPhotosUntilItComesBack) {

@@ -20,6 +20,7 @@
 #include "persistence/PhotoStore.h"
 #include "persistence/SQLUtils.h"
 #include "persistence/VarUnit.h"
+#include "tests/ColourPhotos.h"
 #include "tests/Eventually.h"
 #include "tests/FreshHome.h"
 #include "tests/GameFixture.h"
@@ -118,14 +119,7 @@ struct TPhotosWindow : testing::Test {
     Start();
   }
   QString PhotoFolder(const QString& name, int n) {
-    const QString folder = Home.Path() + "/" + name;
-    QDir().mkpath(folder);
-    for (int i = 0; i < n; ++i) {
-      QImage photo(48, 32, QImage::Format_RGB32);
-      photo.fill(QColor::fromHsv(i * 359 / n, 220, 90 + i * 5));
-      EXPECT_TRUE(photo.save(folder + QString("/IMG_%1.jpg").arg(i, 4, 10, QChar('0')), "JPG"));
-    }
-    return folder;
+    return WriteColourPhotos(Home.Path() + "/" + name, n);
   }
   void Key(int key) { QTest::keyClick(Form.get(), static_cast<Qt::Key>(key)); }
 };

@@ -14,6 +14,7 @@
 #include "dialogs/PhotoFolderStatus.h"
 #include "dialogs/Unit_DLG_Setup.h"
 #include "persistence/PhotoStore.h"
+#include "tests/ColourPhotos.h"
 #include "tests/Eventually.h"
 #include "tests/FreshHome.h"
 #include "tests/dialogs/DialogDatabaseFixture.h"
@@ -61,14 +62,7 @@ class SetupPhotos : public TDialogDatabaseFixture {
   }
   // A folder of n small photos, each of its own colour (identical files count once).
   QString PhotoFolder(const QString& name, int n) {
-    const QString folder = Home.Path() + "/" + name;
-    QDir().mkpath(folder);
-    for (int i = 0; i < n; ++i) {
-      QImage photo(40, 30, QImage::Format_RGB32);
-      photo.fill(QColor::fromHsv(i * 359 / std::max(n, 1), 200, 100 + i % 100));
-      EXPECT_TRUE(photo.save(folder + QString("/photo-%1.jpg").arg(i), "JPG"));
-    }
-    return folder;
+    return WriteColourPhotos(Home.Path() + "/" + name, n);
   }
 
   TFreshHome Home;
